@@ -1,0 +1,49 @@
+# Helpers that keep every folder's CMakeLists a few lines long.
+#
+# Components register themselves with static initialisers (REGISTER_COMPONENT),
+# and a layout may be the only thing that names a component type, so the
+# linker must keep every object of our libraries: links between our own
+# libraries use WHOLE_ARCHIVE, consistently, so a library never appears with
+# two different link features.
+
+# coral_library(<target> DEPS <our libraries...> SYSTEM <other link items...>)
+# builds every .cpp of the calling folder into a static library.
+function(coral_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  foreach(dep ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+  endforeach()
+  if(ARG_SYSTEM)
+    target_link_libraries(${name} PUBLIC ${ARG_SYSTEM})
+  endif()
+endfunction()
+
+# coral_link(<target> <our libraries...>) for executables.
+function(coral_link target)
+  foreach(dep ${ARGN})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")
+  endforeach()
+endfunction()
+
+# coral_test(<name> SOURCES <files...> DEPS <our libraries...> SYSTEM <...>)
+# One GoogleTest executable per source folder, registered with ctest.
+function(coral_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SYSTEM" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  coral_link(${name} ${ARG_DEPS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_SYSTEM})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CORAL_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORAL_BUILD_DIR=${PROJECT_BINARY_DIR}")
+endfunction()
+
+# coral_test_folder(<name> <folder> DEPS ... SYSTEM ...): every .cpp of <folder>.
+function(coral_test_folder name folder)
+  file(GLOB srcs CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(srcs)
+    coral_test(${name} SOURCES ${srcs} ${ARGN})
+  endif()
+endfunction()

@@ -1,0 +1,45 @@
+#pragma once
+// The SQLite file behind a PrefsStore: its one table, how it is opened and checked, and how a
+// damaged file is moved aside. Internal to engine/prefs.
+#include <string>
+
+#include "engine/prefs/prefs_store.h"
+
+namespace engine::prefs_detail {
+
+// The table, one row per key. `kind` says which of the kinds `value` holds; these codes are
+// persisted and must never be renumbered. `value` has no declared type, so SQLite keeps what is
+// bound (INTEGER, REAL or TEXT) without converting. A float NaN is stored as NULL.
+inline constexpr int kSchemaVersion = 1;  // PRAGMA user_version of a sound store
+inline constexpr int kStoredInt = 1;
+inline constexpr int kStoredFloat = 2;
+inline constexpr int kStoredString = 3;
+
+inline constexpr const char* kSetSql =
+    "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
+inline constexpr const char* kGetSql = "SELECT kind, value FROM prefs WHERE key = ?1";
+inline constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
+inline constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+
+enum class OpenState {
+    Ready,     // sound (or new) store, table in place
+    Damaged,   // not a database, fails the integrity check, or holds another schema
+    Unusable,  // cannot be opened or written for another reason (folder, permissions, locks)
+};
+
+struct Opened {
+    OpenState state = OpenState::Unusable;
+    Db db;               // the open database when Ready
+    std::string reason;  // why it is not Ready, for the log line
+};
+
+// Opens `path` (":memory:" for a private in-memory database), checks that it is a sound
+// preference store, and creates the table in a new one. Files use the WAL journal.
+Opened OpenDatabase(const std::string& path);
+
+// Renames `path` and those of its -wal, -shm and -journal companions that exist to
+// "<path>.damaged-<yyyyMMddHHmmss>" (local time; "-2", "-3", ... appended when taken). Returns
+// the new name of the main file, or an empty string with `error` set.
+std::string MoveAside(const std::string& path, std::string& error);
+
+}  // namespace engine::prefs_detail
