@@ -60,8 +60,8 @@ void Engine::ForEachComponent(F&& f) {
 
 void Engine::CollectComponents() {
     frameComponents_.clear();
-    std::vector<Scene*> scenes;
-    scenes.reserve(2);
+    std::vector<Scene*>& scenes = openScenes_;  // reused: no allocation per frame
+    scenes.clear();
     scenes_.OpenScenes(scenes);
     // Depth-first, parents before children, in sibling order; an explicit
     // stack keeps deep trees off the call stack.

@@ -134,6 +134,7 @@ private:
     int nextPhaseId_ = 1;
 
     std::vector<Handle<Component>> frameComponents_;  // reused every frame
+    std::vector<Scene*> openScenes_;
     std::vector<Node*> deleteNodes_;
     std::vector<Component*> deleteComponents_;
     struct DelayedDestroy {
