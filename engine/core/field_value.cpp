@@ -19,6 +19,7 @@ const char* FieldKindName(FieldKind kind) {
         case FieldKind::StringList: return "string list";
         case FieldKind::NodeRef: return "node";
         case FieldKind::ComponentRef: return "component";
+        case FieldKind::HandlerList: return "handlers";
         case FieldKind::Custom: return "custom";
     }
     return "?";
@@ -60,6 +61,9 @@ std::string FieldValueToString(const FieldValue& value) {
         std::string operator()(const std::vector<float>& v) const { return List(v, Num); }
         std::string operator()(const std::vector<std::string>& v) const {
             return List(v, [](const std::string& s) { return "\"" + s + "\""; });
+        }
+        std::string operator()(const std::vector<HandlerRef>& v) const {
+            return List(v, [](const HandlerRef& h) { return h.Name(); });
         }
     };
     return std::visit(Visitor{}, value);

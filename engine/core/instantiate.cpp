@@ -15,9 +15,15 @@ struct PendingRef {
     Object* sourceValue;
 };
 
+struct PendingHandlers {
+    Component* target;
+    const FieldDescriptor* field;
+};
+
 struct CloneState {
     std::unordered_map<const Object*, Object*> map;  // template object -> copy
     std::vector<PendingRef> refs;
+    std::vector<PendingHandlers> handlers;
 };
 
 std::unique_ptr<Node> CloneNode(const Node& src, CloneState& state) {
@@ -44,6 +50,9 @@ std::unique_ptr<Node> CloneNode(const Node& src, CloneState& state) {
         for (const FieldDescriptor* f : fields) {
             if (f->kind == FieldKind::NodeRef || f->kind == FieldKind::ComponentRef) {
                 state.refs.push_back({made.get(), f, f->getRef(*c)});
+            } else if (f->kind == FieldKind::HandlerList) {
+                f->set(*made, f->get(*c));
+                state.handlers.push_back({made.get(), f});
             } else if (f->copy) {
                 f->copy(*c, *made);
             } else {
@@ -62,13 +71,29 @@ std::unique_ptr<Node> CloneNode(const Node& src, CloneState& state) {
     return copy;
 }
 
+// A template object maps to its copy; anything else stays as it is.
+Object* Remap(const CloneState& state, Object* value) {
+    if (!value) return nullptr;
+    auto it = state.map.find(value);
+    return it != state.map.end() ? it->second : value;
+}
+
 void ResolveRefs(CloneState& state) {
-    for (const PendingRef& r : state.refs) {
-        Object* value = r.sourceValue;
-        if (value) {
-            auto it = state.map.find(value);
-            if (it != state.map.end()) value = it->second;  // inside the template: the copy
+    for (const PendingHandlers& p : state.handlers) {
+        FieldValue v = p.field->get(*p.target);
+        auto& list = std::get<std::vector<HandlerRef>>(v);
+        for (HandlerRef& h : list) {
+            if (Node* t = h.target.Get()) h.target = Handle<Node>(static_cast<Node*>(Remap(state, t)));
+            if (auto* n = std::get_if<Handle<Node>>(&h.arg))
+                if (Node* t = n->Get()) *n = Handle<Node>(static_cast<Node*>(Remap(state, t)));
+            if (auto* c = std::get_if<Handle<Component>>(&h.arg))
+                if (Component* t = c->Get())
+                    *c = Handle<Component>(static_cast<Component*>(Remap(state, t)));
         }
+        p.field->set(*p.target, v);
+    }
+    for (const PendingRef& r : state.refs) {
+        Object* value = Remap(state, r.sourceValue);
         if (!r.field->setRef(*r.target, value))
             Log::Error("Instantiate: field '" + r.field->name + "' refused its reference");
     }

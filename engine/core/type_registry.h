@@ -102,6 +102,7 @@ template <> struct FieldKindOf<Rect> { static constexpr FieldKind kind = FieldKi
 template <> struct FieldKindOf<std::vector<int>> { static constexpr FieldKind kind = FieldKind::IntList; };
 template <> struct FieldKindOf<std::vector<float>> { static constexpr FieldKind kind = FieldKind::FloatList; };
 template <> struct FieldKindOf<std::vector<std::string>> { static constexpr FieldKind kind = FieldKind::StringList; };
+template <> struct FieldKindOf<std::vector<HandlerRef>> { static constexpr FieldKind kind = FieldKind::HandlerList; };
 
 template <typename T>
 struct IsHandle : std::false_type {};

@@ -89,6 +89,43 @@ TEST(Instantiate, CopiesAreIndependentAndReferencesRemapped) {
     EXPECT_FALSE(tmpl.IsActiveInHierarchy());
 }
 
+// Stands in for a button: a list of handlers named in a layout.
+class Clicker : public Component {
+    COMPONENT(Clicker, Component)
+public:
+    std::vector<HandlerRef> onClick;
+    void Click() { InvokeAll(onClick, GetNode()); }
+};
+
+REGISTER_COMPONENT(Clicker) { t.Field("onClick", &Clicker::onClick); }
+
+TEST(Instantiate, HandlerTargetsAndNodeArgumentsFollowTheCopy) {
+    std::vector<std::string> j;
+    EngineFixture f;
+    Node tmpl("page");
+    auto* page = tmpl.AddComponent<Recorder>();
+    page->tag = "page";
+    Node* cell = tmpl.CreateChild("cell");
+    auto* button = cell->AddComponent<Clicker>();
+    HandlerRef pick;
+    ASSERT_TRUE(HandlerRef::Parse("Recorder.Pick", pick));
+    pick.arg = Handle<Node>(cell);  // "the button's own node"
+    HandlerRef take;
+    ASSERT_TRUE(HandlerRef::Parse("Recorder.Take", take));
+    take.arg = 3;
+    take.target = Handle<Node>(&tmpl);
+    button->onClick = {pick, take};
+
+    Node* copy = Instantiate(tmpl, f.scene);
+    copy->Find("cell")->SetName("cell7");
+    copy->GetComponent<Recorder>()->journal = &j;
+    copy->Find("cell7")->GetComponent<Clicker>()->Click();
+    EXPECT_EQ(j, (std::vector<std::string>{"page.Pick cell7", "page.Take3"}));
+    HandlerRef bad;
+    EXPECT_FALSE(HandlerRef::Parse("NoDot", bad));
+    EXPECT_FALSE(HandlerRef::Parse("A.b.c", bad));
+}
+
 TEST(Instantiate, AwakeSeesTheCopiedFields) {
     std::vector<std::string> j;
     EngineFixture f;

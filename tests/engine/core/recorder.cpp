@@ -12,6 +12,7 @@ REGISTER_COMPONENT(Recorder) {
     t.Field("tag", &Recorder::tag);
     t.Handler("Ping", &Recorder::Ping);
     t.Handler("Take", &Recorder::Take);
+    t.Handler("Pick", &Recorder::Pick);
 }
 
 }  // namespace engine::test

@@ -32,6 +32,7 @@ public:
     bool destroyOnPing = false;
     void Ping();
     void Take(int v) { Note("Take" + std::to_string(v)); }
+    void Pick(Node* n) { Note("Pick " + (n ? n->GetName() : std::string("none"))); }
 
 protected:
     void Awake() override { Note("Awake"); }
