@@ -22,8 +22,9 @@ std::unique_ptr<PrefsStore> Prefs::Install(std::unique_ptr<PrefsStore> store) {
 PrefsStore& Prefs::Current() {
     std::unique_ptr<PrefsStore>& store = Installed();
     if (!store) {
-        Log::Warning("Prefs: used before a store was installed; using an in-memory store, "
-                     "nothing will be kept");
+        Log::Warning(
+            "Prefs: used before a store was installed; using an in-memory store, "
+            "nothing will be kept");
         store = PrefsStore::OpenInMemory();
     }
     return *store;

@@ -23,7 +23,7 @@
 namespace engine {
 
 class Prefs {
-public:
+  public:
     // Makes `store` the current one and returns the previous (null when there was none).
     // Installing null leaves no store; the next use installs an in-memory one.
     static std::unique_ptr<PrefsStore> Install(std::unique_ptr<PrefsStore> store);
@@ -57,7 +57,7 @@ public:
 // Installs a store for the scope's lifetime (a fresh in-memory one by default) and puts the
 // previous store back at the end. The tool of tests.
 class ScopedPrefsStore {
-public:
+  public:
     ScopedPrefsStore() : ScopedPrefsStore(PrefsStore::OpenInMemory()) {}
     explicit ScopedPrefsStore(std::unique_ptr<PrefsStore> store)
         : previous_(Prefs::Install(std::move(store))) {}
@@ -65,7 +65,7 @@ public:
     ScopedPrefsStore(const ScopedPrefsStore&) = delete;
     ScopedPrefsStore& operator=(const ScopedPrefsStore&) = delete;
 
-private:
+  private:
     std::unique_ptr<PrefsStore> previous_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -18,13 +19,19 @@ namespace {
 // data folder) before it fails. Our own transactions hold the lock for microseconds.
 constexpr int kBusyTimeoutMs = 1000;
 
-constexpr const char* kCreateSql =
-    "BEGIN;"
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
-    " kind INTEGER NOT NULL CHECK(kind IN (1, 2, 3)),"
-    " value) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+std::string CreateSql() {
+    return "BEGIN;"
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+           " kind INTEGER NOT NULL CHECK(kind IN (" +
+           std::to_string(kStoredInt) + ", " + std::to_string(kStoredFloat) + ", " +
+           std::to_string(kStoredString) +
+           ")),"
+           " value) WITHOUT ROWID;"
+           "PRAGMA user_version = " +
+           std::to_string(kSchemaVersion) + ";COMMIT;";
+}
 
 struct Column {
     const char* name;
@@ -37,14 +44,6 @@ constexpr Column kColumns[] = {
     {"kind", "INTEGER", 1, 0},
     {"value", "", 0, 0},
 };
-
-// Damage is what SQLite reports for bytes that are not a sound database; everything else
-// (cannot open, read-only, locked, out of space) is a property of the place, not the file.
-OpenState StateOf(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenState::Damaged
-                                                                 : OpenState::Unusable;
-}
 
 Opened Fail(int code, sqlite3* db) {
     Opened out;
@@ -88,8 +87,8 @@ Opened CheckIntegrity(sqlite3* db) {
     if (int code = Rows(db, "PRAGMA quick_check(1)", rows); code != SQLITE_OK)
         return Fail(code, db);
     if (rows.size() != 1 || rows[0] != "ok")
-        return Fail(OpenState::Damaged,
-                    "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]));
+        return Fail(OpenState::Damaged, "integrity check failed: " +
+                                            (rows.empty() ? std::string("no answer") : rows[0]));
     return {OpenState::Ready, nullptr, {}};
 }
 
@@ -101,28 +100,30 @@ Opened CheckSchema(sqlite3* db, bool& fresh) {
         return Fail(code, db);
     fresh = objects.empty();
     if (fresh) return {OpenState::Ready, nullptr, {}};
-    const Opened wrong = Fail(OpenState::Damaged, "not a preference store: unexpected schema");
-    if (objects.size() != 1 || objects[0] != "table prefs") return wrong;
+    auto wrong = [] {
+        return Fail(OpenState::Damaged, "not a preference store: unexpected schema");
+    };
+    if (objects.size() != 1 || objects[0] != "table prefs") return wrong();
 
     std::vector<std::string> version;
     if (int code = Rows(db, "PRAGMA user_version", version); code != SQLITE_OK)
         return Fail(code, db);
-    if (version.size() != 1 || version[0] != std::to_string(kSchemaVersion)) return wrong;
+    if (version.size() != 1 || version[0] != std::to_string(kSchemaVersion)) return wrong();
 
     int code = SQLITE_OK;
     Statement info = Prepare(db, "PRAGMA table_info(prefs)", code);
     if (code != SQLITE_OK) return Fail(code, db);
     size_t n = 0;
     while ((code = sqlite3_step(info.get())) == SQLITE_ROW) {
-        if (n >= std::size(kColumns)) return wrong;
+        if (n >= std::size(kColumns)) return wrong();
         const Column& c = kColumns[n++];
         if (Text(info.get(), 1) != c.name || Text(info.get(), 2) != c.type ||
             sqlite3_column_int(info.get(), 3) != c.notNull ||
             sqlite3_column_int(info.get(), 5) != c.primaryKey)
-            return wrong;
+            return wrong();
     }
     if (code != SQLITE_DONE) return Fail(code, db);
-    if (n != std::size(kColumns)) return wrong;
+    if (n != std::size(kColumns)) return wrong();
     return {OpenState::Ready, nullptr, {}};
 }
 
@@ -169,19 +170,22 @@ Opened OpenDatabase(const std::string& path) {
     if (code != SQLITE_OK) return Fail(code, db.get());
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    // Until the file has passed the checks, closing must not checkpoint: that would copy the log
+    // into a damaged file and delete the log, destroying what is about to be moved aside.
+    // MarkSound lifts this.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // SQLite silently opens a file it may not write read-only; every Set would then fail.
     if (sqlite3_db_readonly(db.get(), "main") == 1)
         return Fail(OpenState::Unusable, "the file cannot be written");
 
     if (Opened check = CheckIntegrity(db.get()); check.state != OpenState::Ready) return check;
     bool fresh = false;
-    if (Opened check = CheckSchema(db.get(), fresh); check.state != OpenState::Ready)
-        return check;
+    if (Opened check = CheckSchema(db.get(), fresh); check.state != OpenState::Ready) return check;
     if (!inMemory) {
         if (Opened wal = UseWal(db.get(), path); wal.state != OpenState::Ready) return wal;
     }
     if (fresh) {
-        if (int c = sqlite3_exec(db.get(), kCreateSql, nullptr, nullptr, nullptr);
+        if (int c = sqlite3_exec(db.get(), CreateSql().c_str(), nullptr, nullptr, nullptr);
             c != SQLITE_OK) {
             Opened failed = Fail(c, db.get());
             // A table that cannot be created in an empty file is a place problem.
@@ -195,12 +199,31 @@ Opened OpenDatabase(const std::string& path) {
     return out;
 }
 
-std::string MoveAside(const std::string& path, std::string& error) {
+void MarkSound(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+// Damage is what SQLite reports for bytes that are not a sound database; everything else
+// (cannot open, read-only, locked, out of space) is a property of the place, not the file.
+OpenState StateOf(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? OpenState::Damaged
+                                                                 : OpenState::Unusable;
+}
+
+std::vector<std::string> Companions(const std::string& path) {
+    std::vector<std::string> present;
+    for (const char* suffix : kCompanionSuffixes)
+        if (Exists(path + suffix)) present.push_back(suffix);
+    return present;
+}
+
+std::string MoveAside(const std::string& path, const std::vector<std::string>& companions,
+                      std::string& error) {
     namespace fs = std::filesystem;
     const std::string base = path + ".damaged-" + Stamp();
     std::string target = base;
-    for (int n = 2; Exists(target) || Exists(target + "-wal"); ++n)
-        target = base + "-" + std::to_string(n);
+    for (int n = 2; Exists(target); ++n) target = base + "-" + std::to_string(n);
 
     std::error_code ec;
     fs::rename(path, target, ec);
@@ -208,13 +231,15 @@ std::string MoveAside(const std::string& path, std::string& error) {
         error = ec.message();
         return {};
     }
-    // A log or journal left beside a new, empty file would be replayed into it: each one goes
+    // A log or journal left beside the new, empty file would be replayed into it: each one goes
     // with the damaged file, or goes away.
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const char* suffix : kCompanionSuffixes) {
         const std::string companion = path + suffix;
         if (!Exists(companion)) continue;
-        fs::rename(companion, target + suffix, ec);
-        if (ec) fs::remove(companion, ec);
+        const bool hadIt =
+            std::find(companions.begin(), companions.end(), suffix) != companions.end();
+        if (hadIt) fs::rename(companion, target + suffix, ec);
+        if (!hadIt || ec) fs::remove(companion, ec);
         if (ec) {
             error = "cannot move " + companion + ": " + ec.message();
             return {};
@@ -223,8 +248,12 @@ std::string MoveAside(const std::string& path, std::string& error) {
     return target;
 }
 
-void CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void CloseDb::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
 
-void FinalizeStatement::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
 
 }  // namespace engine::prefs_detail

@@ -2,6 +2,7 @@
 // The SQLite file behind a PrefsStore: its one table, how it is opened and checked, and how a
 // damaged file is moved aside. Internal to engine/prefs.
 #include <string>
+#include <vector>
 
 #include "engine/prefs/prefs_store.h"
 
@@ -17,7 +18,7 @@ inline constexpr int kStoredString = 3;
 
 inline constexpr const char* kSetSql =
     "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
-inline constexpr const char* kGetSql = "SELECT kind, value FROM prefs WHERE key = ?1";
+inline constexpr const char* kLoadSql = "SELECT key, kind, value FROM prefs";
 inline constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 inline constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
 
@@ -34,12 +35,24 @@ struct Opened {
 };
 
 // Opens `path` (":memory:" for a private in-memory database), checks that it is a sound
-// preference store, and creates the table in a new one. Files use the WAL journal.
+// preference store, and creates the table in a new one. Files use the WAL journal. Until
+// MarkSound, closing the database leaves its files exactly as they are.
 Opened OpenDatabase(const std::string& path);
 
-// Renames `path` and those of its -wal, -shm and -journal companions that exist to
-// "<path>.damaged-<yyyyMMddHHmmss>" (local time; "-2", "-3", ... appended when taken). Returns
-// the new name of the main file, or an empty string with `error` set.
-std::string MoveAside(const std::string& path, std::string& error);
+// Called once every row has been read: from now on closing checkpoints and removes the log.
+void MarkSound(sqlite3* db);
+
+// Damaged for the codes of bytes that are not a sound database, Unusable for the others.
+OpenState StateOf(int code);
+
+// The -wal, -shm and -journal files beside `path` that exist now.
+std::vector<std::string> Companions(const std::string& path);
+
+// Renames `path` to "<path>.damaged-<yyyyMMddHHmmss>" (local time; "-2", "-3", ... appended
+// when taken) and each of `companions` (from Companions() before the file was opened) to that
+// name plus its suffix. Companions that opening created are removed. Returns the new name of
+// the main file, or an empty string with `error` set.
+std::string MoveAside(const std::string& path, const std::vector<std::string>& companions,
+                      std::string& error);
 
 }  // namespace engine::prefs_detail

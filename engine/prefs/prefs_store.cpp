@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_database.h"
@@ -28,29 +30,11 @@ int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
                                SQLITE_STATIC, SQLITE_UTF8);
 }
 
-// A looked-up row stays readable until this resets the statement.
-class ResetOnExit {
-public:
-    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-    ~ResetOnExit() {
-        if (statement_ == nullptr) return;
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    ResetOnExit(const ResetOnExit&) = delete;
-    ResetOnExit& operator=(const ResetOnExit&) = delete;
-
-private:
-    sqlite3_stmt* statement_;
-};
-
-PrefsKind KindOf(int stored) {
-    switch (stored) {
-        case kStoredInt: return PrefsKind::Int;
-        case kStoredFloat: return PrefsKind::Float;
-        case kStoredString: return PrefsKind::String;
-        default: return PrefsKind::None;
-    }
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);  // after column_text, as SQLite asks
+    return text != nullptr ? std::string_view(reinterpret_cast<const char*>(text), size)
+                           : std::string_view();
 }
 
 }  // namespace
@@ -61,7 +45,6 @@ PrefsStore::PrefsStore(prefs_detail::Db db, std::string path)
 // Statements go before the connection they belong to.
 PrefsStore::~PrefsStore() {
     set_.reset();
-    get_.reset();
     delete_.reset();
     deleteAll_.reset();
     db_.reset();
@@ -70,25 +53,45 @@ PrefsStore::~PrefsStore() {
 std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
     prefs_detail::Opened opened = prefs_detail::OpenDatabase(":memory:");
     std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(opened.db), {}));
-    // Only a machine out of memory gets here; the store then answers every Get with its default.
-    if (opened.state != prefs_detail::OpenState::Ready || !store->Prepare())
+    // Only a machine out of memory gets here; every write then fails and reads give defaults.
+    if (opened.state != prefs_detail::OpenState::Ready || store->Load() != SQLITE_OK)
         Log::Error("Prefs: cannot create an in-memory store: " + opened.reason);
     return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::Open(std::string_view pathView) {
     if (pathView.empty() || pathView == ":memory:") return InMemory();
-    const std::string path(pathView);
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) {
+    // Absolute, so that SQLite (built to accept "file:" URIs) reads it as a plain file name.
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(pathView), ec);
+    if (ec) absolute = std::filesystem::path(pathView);
+    const std::string path = absolute.string();
+    if (absolute.has_parent_path()) {
         std::error_code ignored;  // a folder that cannot be made shows up in the open below
-        std::filesystem::create_directories(parent, ignored);
+        std::filesystem::create_directories(absolute.parent_path(), ignored);
     }
 
-    prefs_detail::Opened opened = prefs_detail::OpenDatabase(path);
-    if (opened.state == prefs_detail::OpenState::Damaged) {
+    for (bool movedAside = false;; movedAside = true) {
+        const std::vector<std::string> companions = prefs_detail::Companions(path);
+        prefs_detail::Opened opened = prefs_detail::OpenDatabase(path);
+        if (opened.state == prefs_detail::OpenState::Ready) {
+            std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(opened.db), path));
+            const int code = store->Load();
+            if (code == SQLITE_OK) {
+                prefs_detail::MarkSound(store->db_.get());
+                return store;
+            }
+            opened.state = prefs_detail::StateOf(code);
+            opened.reason = sqlite3_errmsg(store->db_.get());
+        }  // a store that failed to load is closed here, its files untouched
+
+        if (opened.state != prefs_detail::OpenState::Damaged || movedAside) {
+            Log::Error("Prefs: cannot use store " + path + " (" + opened.reason + "); " +
+                       kInMemoryNote);
+            return InMemory();
+        }
         std::string error;
-        const std::string movedTo = prefs_detail::MoveAside(path, error);
+        const std::string movedTo = prefs_detail::MoveAside(path, companions, error);
         if (movedTo.empty()) {
             Log::Error("Prefs: store " + path + " is damaged (" + opened.reason +
                        ") and cannot be moved aside (" + error + "); " + kInMemoryNote);
@@ -96,48 +99,60 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(std::string_view pathView) {
         }
         Log::Warning("Prefs: store " + path + " is damaged (" + opened.reason + "); moved to " +
                      movedTo + ", starting empty");
-        opened = prefs_detail::OpenDatabase(path);
     }
-    if (opened.state == prefs_detail::OpenState::Ready) {
-        std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(opened.db), path));
-        if (store->Prepare()) return store;
-        opened.reason = sqlite3_errmsg(store->db_.get());
-    }
-    Log::Error("Prefs: cannot use store " + path + " (" + opened.reason + "); " + kInMemoryNote);
-    return InMemory();
 }
 
-bool PrefsStore::Prepare() {
-    if (!db_) return false;
-    auto prepare = [this](const char* sql, prefs_detail::Statement& out) {
+int PrefsStore::Load() {
+    if (!db_) return SQLITE_MISUSE;
+    auto prepare = [this](const char* sql, prefs_detail::Statement& out, unsigned flags) {
         sqlite3_stmt* raw = nullptr;
-        const int code = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw,
-                                            nullptr);
+        const int code = sqlite3_prepare_v3(db_.get(), sql, -1, flags, &raw, nullptr);
         out.reset(raw);
-        return code == SQLITE_OK;
+        return code;
     };
-    const bool ok = prepare(prefs_detail::kSetSql, set_) && prepare(prefs_detail::kGetSql, get_) &&
-                    prepare(prefs_detail::kDeleteSql, delete_) &&
-                    prepare(prefs_detail::kDeleteAllSql, deleteAll_);
-    if (!ok) {
-        set_.reset();
-        get_.reset();
-        delete_.reset();
-        deleteAll_.reset();
+    prefs_detail::Statement load;
+    int code = prepare(prefs_detail::kSetSql, set_, SQLITE_PREPARE_PERSISTENT);
+    if (code == SQLITE_OK)
+        code = prepare(prefs_detail::kDeleteSql, delete_, SQLITE_PREPARE_PERSISTENT);
+    if (code == SQLITE_OK)
+        code = prepare(prefs_detail::kDeleteAllSql, deleteAll_, SQLITE_PREPARE_PERSISTENT);
+    if (code == SQLITE_OK) code = prepare(prefs_detail::kLoadSql, load, 0);
+    while (code == SQLITE_OK && (code = sqlite3_step(load.get())) == SQLITE_ROW) {
+        sqlite3_stmt* row = load.get();
+        std::string key(ColumnText(row, 0));
+        switch (sqlite3_column_int(row, 1)) {
+            case kStoredInt: {
+                // Only a file edited by hand holds more than 32 bits here.
+                const std::int64_t v = sqlite3_column_int64(row, 2);
+                values_.emplace(std::move(key), static_cast<int>(std::clamp<std::int64_t>(
+                                                    v, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max())));
+                break;
+            }
+            case kStoredFloat:
+                // SQLite stores a NaN as NULL.
+                values_.emplace(std::move(key),
+                                sqlite3_column_type(row, 2) == SQLITE_NULL
+                                    ? std::numeric_limits<float>::quiet_NaN()
+                                    : static_cast<float>(sqlite3_column_double(row, 2)));
+                break;
+            case kStoredString:
+                values_.emplace(std::move(key), std::string(ColumnText(row, 2)));
+                break;
+            default:
+                break;  // the table's CHECK admits no other kind
+        }
+        code = SQLITE_OK;
     }
-    return ok;
-}
-
-int PrefsStore::Run(sqlite3_stmt* statement) const {
-    const int code = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    if (code == SQLITE_DONE) return SQLITE_OK;
+    set_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    values_.clear();
     return code;
 }
 
 void PrefsStore::ReportFailure(const char* what, std::string_view key, int code) const {
-    if (failing_) return;
-    failing_ = true;
     std::string line = std::string("Prefs: cannot ") + what;
     if (!key.empty()) line += " \"" + std::string(key) + "\"";
     line += std::string(" in store ") + (persistent_ ? path_ : std::string("(in memory)")) + ": " +
@@ -145,91 +160,99 @@ void PrefsStore::ReportFailure(const char* what, std::string_view key, int code)
     Log::Error(line);
 }
 
+// Steps a bound statement once, then resets it and clears its bindings whatever happened.
 bool PrefsStore::Commit(const char* what, std::string_view key, sqlite3_stmt* statement) {
-    const int code = Run(statement);
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     if (code != SQLITE_DONE) {
-        ReportFailure(what, key, code);
+        if (!failing_) ReportFailure(what, key, code);
+        failing_ = true;
         return false;
     }
     failing_ = false;
     return true;
 }
 
-bool PrefsStore::SetInt(std::string_view key, int value) {
+bool PrefsStore::Write(std::string_view key, Value value) {
     if (!set_) return false;
-    BindText(set_.get(), 1, key);
-    sqlite3_bind_int(set_.get(), 2, kStoredInt);
-    sqlite3_bind_int(set_.get(), 3, value);
-    return Commit("write", key, set_.get());
+    sqlite3_stmt* st = set_.get();
+    BindText(st, 1, key);
+    if (const int* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(st, 2, kStoredInt);
+        sqlite3_bind_int(st, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(st, 2, kStoredFloat);
+        sqlite3_bind_double(st, 3, static_cast<double>(*f));  // a NaN becomes NULL
+    } else {
+        sqlite3_bind_int(st, 2, kStoredString);
+        BindText(st, 3, std::get<std::string>(value));
+    }
+    if (!Commit("write", key, st)) return false;
+    if (auto it = values_.find(key); it != values_.end())
+        it->second = std::move(value);
+    else
+        values_.emplace(std::string(key), std::move(value));
+    return true;
+}
+
+bool PrefsStore::SetInt(std::string_view key, int value) {
+    return Write(key, value);
 }
 
 bool PrefsStore::SetFloat(std::string_view key, float value) {
-    if (!set_) return false;
-    BindText(set_.get(), 1, key);
-    sqlite3_bind_int(set_.get(), 2, kStoredFloat);
-    // SQLite turns a NaN into NULL; GetFloat reads NULL back as NaN.
-    sqlite3_bind_double(set_.get(), 3, static_cast<double>(value));
-    return Commit("write", key, set_.get());
+    return Write(key, value);
 }
 
 bool PrefsStore::SetString(std::string_view key, std::string_view value) {
-    if (!set_) return false;
-    BindText(set_.get(), 1, key);
-    sqlite3_bind_int(set_.get(), 2, kStoredString);
-    BindText(set_.get(), 3, value);
-    return Commit("write", key, set_.get());
-}
-
-bool PrefsStore::Find(std::string_view key) const {
-    if (!get_) return false;
-    BindText(get_.get(), 1, key);
-    const int code = sqlite3_step(get_.get());
-    if (code == SQLITE_ROW) return true;
-    if (code != SQLITE_DONE) ReportFailure("read", key, code);
-    return false;
+    return Write(key, std::string(value));
 }
 
 PrefsKind PrefsStore::Kind(std::string_view key) const {
-    ResetOnExit reset(get_.get());
-    return Find(key) ? KindOf(sqlite3_column_int(get_.get(), 0)) : PrefsKind::None;
+    const auto it = values_.find(key);
+    if (it == values_.end()) return PrefsKind::None;
+    switch (it->second.index()) {
+        case 0:
+            return PrefsKind::Int;
+        case 1:
+            return PrefsKind::Float;
+        default:
+            return PrefsKind::String;
+    }
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
-    ResetOnExit reset(get_.get());
-    if (!Find(key) || sqlite3_column_int(get_.get(), 0) != kStoredInt) return defaultValue;
-    const std::int64_t value = sqlite3_column_int64(get_.get(), 1);
-    // Only a file edited by hand holds more than 32 bits here.
-    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    return static_cast<int>(value);
+    const auto it = values_.find(key);
+    const int* value = it != values_.end() ? std::get_if<int>(&it->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
 }
 
 float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
-    ResetOnExit reset(get_.get());
-    if (!Find(key) || sqlite3_column_int(get_.get(), 0) != kStoredFloat) return defaultValue;
-    if (sqlite3_column_type(get_.get(), 1) == SQLITE_NULL)
-        return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(sqlite3_column_double(get_.get(), 1));
+    const auto it = values_.find(key);
+    const float* value = it != values_.end() ? std::get_if<float>(&it->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
 }
 
 std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    ResetOnExit reset(get_.get());
-    if (!Find(key) || sqlite3_column_int(get_.get(), 0) != kStoredString)
-        return std::string(defaultValue);
-    const unsigned char* text = sqlite3_column_text(get_.get(), 1);
-    const int size = sqlite3_column_bytes(get_.get(), 1);  // after column_text, as SQLite asks
-    return text != nullptr ? std::string(reinterpret_cast<const char*>(text), size) : std::string();
+    const auto it = values_.find(key);
+    const std::string* value =
+        it != values_.end() ? std::get_if<std::string>(&it->second) : nullptr;
+    return value != nullptr ? *value : std::string(defaultValue);
 }
 
 bool PrefsStore::DeleteKey(std::string_view key) {
     if (!delete_) return false;
     BindText(delete_.get(), 1, key);
-    return Commit("delete", key, delete_.get());
+    if (!Commit("delete", key, delete_.get())) return false;
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    return true;
 }
 
 bool PrefsStore::DeleteAll() {
     if (!deleteAll_) return false;
-    return Commit("delete everything", {}, deleteAll_.get());
+    if (!Commit("delete everything", {}, deleteAll_.get())) return false;
+    values_.clear();
+    return true;
 }
 
 bool PrefsStore::Save() {
@@ -239,7 +262,8 @@ bool PrefsStore::Save() {
     const int code =
         sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (code != SQLITE_OK) {
-        ReportFailure("save", {}, code);
+        if (!failing_) ReportFailure("save", {}, code);
+        failing_ = true;
         return false;
     }
     failing_ = false;

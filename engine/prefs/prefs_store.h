@@ -13,13 +13,22 @@
 // a power cut can lose the changes since the last Save(), never the file itself. Save() is a WAL
 // checkpoint with a sync; it is cheap when nothing changed, so calling it often is harmless.
 //
+// Reads never touch the file: every row is loaded when the store opens, and each write updates
+// that copy once the database has committed it, so a Get costs a hash lookup and game code may
+// read in every frame. The store is therefore the only writer of its file while it is open (one
+// game per data folder); another program's changes are seen at the next open.
+//
 // Opening never fails: a damaged file is moved aside and the store starts empty (one warning);
 // a folder that cannot be written gives an in-memory store (one error) so the game still plays.
 //
 // Main thread only, like the rest of the engine's game-facing state.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,7 +49,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 enum class PrefsKind { None, Int, Float, String };
 
 class PrefsStore {
-public:
+  public:
     // Opens (or creates) the store at `path`; an empty path or ":memory:" gives an in-memory
     // store. Missing parent folders are created. Never returns null.
     static std::unique_ptr<PrefsStore> Open(std::string_view path);
@@ -72,31 +81,37 @@ public:
 
     // False for an in-memory store, including the fallback after a folder could not be written.
     bool IsPersistent() const { return persistent_; }
-    // The file the store lives in; empty when in memory.
+    // The file the store lives in, made absolute; empty when in memory.
     const std::string& Path() const { return path_; }
 
-private:
+  private:
+    // Alternatives in the order of PrefsKind after None.
+    using Value = std::variant<int, float, std::string>;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const {
+            return std::hash<std::string_view>{}(key);
+        }
+    };
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
     PrefsStore(prefs_detail::Db db, std::string path);
     static std::unique_ptr<PrefsStore> InMemory();
-    // Prepares the statements; false when the database refuses them.
-    bool Prepare();
-    // Steps a bound statement, then resets it and clears its bindings whatever happened.
-    // Returns the SQLite result code of the step.
-    int Run(sqlite3_stmt* statement) const;
+    // Prepares the statements and reads every row; returns the SQLite result code.
+    int Load();
     bool Commit(const char* what, std::string_view key, sqlite3_stmt* statement);
+    bool Write(std::string_view key, Value value);
     void ReportFailure(const char* what, std::string_view key, int code) const;
-    // Binds the key and looks it up; on true, get_ is on the key's row until it is reset.
-    bool Find(std::string_view key) const;
 
     prefs_detail::Db db_;
     prefs_detail::Statement set_;
-    prefs_detail::Statement get_;
     prefs_detail::Statement delete_;
     prefs_detail::Statement deleteAll_;
+    Values values_;  // every committed row
     std::string path_;
     bool persistent_ = false;
     // Set after a failure was logged, cleared by the next success: one line per outage.
-    mutable bool failing_ = false;
+    bool failing_ = false;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ namespace engine::prefs_test {
 
 // A new, empty folder that is removed with everything in it when the object goes.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = testing::TempDir() + "coral-prefs-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
@@ -45,7 +45,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -71,16 +71,26 @@ struct Value {
     float f = 0.0f;
     std::string s;
 };
-inline Value Int(int v) { return {PrefsKind::Int, v, 0.0f, {}}; }
-inline Value Float(float v) { return {PrefsKind::Float, 0, v, {}}; }
-inline Value String(std::string v) { return {PrefsKind::String, 0, 0.0f, std::move(v)}; }
+inline Value Int(int v) {
+    return {PrefsKind::Int, v, 0.0f, {}};
+}
+inline Value Float(float v) {
+    return {PrefsKind::Float, 0, v, {}};
+}
+inline Value String(std::string v) {
+    return {PrefsKind::String, 0, 0.0f, std::move(v)};
+}
 
 inline bool Set(PrefsStore& store, std::string_view key, const Value& v) {
     switch (v.kind) {
-        case PrefsKind::Int: return store.SetInt(key, v.i);
-        case PrefsKind::Float: return store.SetFloat(key, v.f);
-        case PrefsKind::String: return store.SetString(key, v.s);
-        case PrefsKind::None: return store.DeleteKey(key);
+        case PrefsKind::Int:
+            return store.SetInt(key, v.i);
+        case PrefsKind::Float:
+            return store.SetFloat(key, v.f);
+        case PrefsKind::String:
+            return store.SetString(key, v.s);
+        case PrefsKind::None:
+            return store.DeleteKey(key);
     }
     return false;
 }
