@@ -33,6 +33,9 @@ public:
     // Enabled, on a node that is active in the hierarchy of an open scene.
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
+    // True from the moment Destroy began its exit logic (during OnDisable
+    // and OnDestroy of a destroy, while IsAlive is still true).
+    bool IsBeingDestroyed() const { return destroyQueued_; }
 
     // The registered type name ("MainUI"); "Component" for unregistered ones.
     virtual const char* TypeName() const { return "Component"; }

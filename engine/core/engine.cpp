@@ -23,30 +23,50 @@ Engine::Engine(std::unique_ptr<FrameClock> frameClock, std::unique_ptr<WallClock
 Engine::~Engine() {
     Shutdown();
     if (current_ == this) current_ = nullptr;
+    // Services end after the scenes, newest first; they may still unhook
+    // their phase callbacks from this engine.
+    while (!services_.empty()) services_.pop_back();
+}
+
+void Engine::SetService(const void* key, std::shared_ptr<void> service) {
+    for (auto& s : services_)
+        if (s.first == key) {
+            s.second = std::move(service);
+            return;
+        }
+    services_.emplace_back(key, std::move(service));
+}
+
+void* Engine::GetService(const void* key) const {
+    for (const auto& s : services_)
+        if (s.first == key) return s.second.get();
+    return nullptr;
 }
 
 int Engine::AddPhaseCallback(FramePhase phase, PhaseCallback callback) {
     const int id = nextPhaseId_++;
-    phases_[static_cast<int>(phase)].push_back({id, std::move(callback)});
+    phases_[static_cast<int>(phase)].push_back(
+        std::make_unique<PhaseEntry>(PhaseEntry{id, std::move(callback)}));
     return id;
 }
 
 void Engine::RemovePhaseCallback(int id) {
     for (auto& list : phases_)
         for (auto& e : list)
-            if (e.id == id) e.removed = true;
+            if (e->id == id) e->removed = true;
 }
 
 void Engine::RunPhase(FramePhase phase) {
     auto& list = phases_[static_cast<int>(phase)];
     // Up to the count at the start: a callback may add or remove others.
     const size_t count = list.size();
+    bool anyRemoved = false;
     for (size_t i = 0; i < count; ++i) {
-        if (list[i].removed) continue;
-        PhaseCallback cb = list[i].callback;  // the list may grow while it runs
-        cb();
+        PhaseEntry* e = list[i].get();
+        if (!e->removed) e->callback();
+        anyRemoved = anyRemoved || e->removed;
     }
-    std::erase_if(list, [](const PhaseEntry& e) { return e.removed; });
+    if (anyRemoved) std::erase_if(list, [](const std::unique_ptr<PhaseEntry>& e) { return e->removed; });
 }
 
 template <typename F>

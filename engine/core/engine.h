@@ -100,6 +100,12 @@ public:
     void Shutdown();
     bool IsShutDown() const { return shutDown_; }
 
+    // Services that live as long as this engine (a scheduler, a tween
+    // manager), found by a key of their choosing; destroyed after Shutdown,
+    // newest first. Get returns nullptr when none was set.
+    void SetService(const void* key, std::shared_ptr<void> service);
+    void* GetService(const void* key) const;
+
     // Quit requested by game code (the program's loop reads it).
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -130,7 +136,10 @@ private:
         PhaseCallback callback;
         bool removed = false;
     };
-    std::vector<PhaseEntry> phases_[static_cast<int>(FramePhase::kCount)];
+    // Entries are boxed so a callback runs in place even when it adds
+    // others (the vector may move; the box does not).
+    std::vector<std::unique_ptr<PhaseEntry>> phases_[static_cast<int>(FramePhase::kCount)];
+    std::vector<std::pair<const void*, std::shared_ptr<void>>> services_;
     int nextPhaseId_ = 1;
 
     std::vector<Handle<Component>> frameComponents_;  // reused every frame
