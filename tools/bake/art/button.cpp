@@ -1,0 +1,222 @@
+// Glossy pieces of the interface: plain buttons (9-slice), the pop-up panel (9-slice), the
+// dimmer, the parental gate's digit key and the loading bar. They draw in pixels, not in a
+// design frame, so that their borders are exactly the recipe's 9-slice borders.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/bake/art/families.h"
+#include "tools/bake/art/paint.h"
+
+namespace bake::art {
+
+namespace {
+
+constexpr ParamSpec kButtonParams[] = {
+    {"colour", ParamKind::Colour, true, 0, 0, {}, "the button's colour"},
+    {"rim", ParamKind::Colour, false, 0, 0, {}, "the outer rim (default white)"},
+    {"radius", ParamKind::Number, false, 4, 200, {}, "corner radius in pixels (default 30)"},
+    {"depth", ParamKind::Number, false, 0, 40, {}, "height of the darker base in pixels (default 7)"},
+};
+
+// A glossy rounded button filling (x, y, w, h): rim, darker base, shaded face, gloss band.
+void GlossyBox(cairo_t* cr, double x, double y, double w, double h, double r, Colour colour,
+               Colour rim, double depth) {
+    auto outer = [&](cairo_t* k) { RoundedRect(k, x, y, w, h, r); };
+    SoftShadow(cr, outer, 0, 3, 6, style::kShadow);
+    cairo_new_path(cr);
+    outer(cr);
+    SetColour(cr, rim);
+    cairo_fill_preserve(cr);
+    StrokeKeep(cr, WithAlpha(OutlineColour(colour), 0.8), 1.8);
+    cairo_new_path(cr);
+    double b = std::max(3.0, std::min(w, h) * 0.05);  // rim width
+    double ix = x + b, iy = y + b, iw = w - 2 * b, ih = h - 2 * b, ir = std::max(2.0, r - b);
+    RoundedRect(cr, ix, iy, iw, ih, ir);
+    SetColour(cr, Darken(colour, style::kButtonBaseDarken));
+    cairo_fill(cr);
+    RoundedRect(cr, ix, iy, iw, ih - depth, ir);
+    Gradient face = Gradient::Linear(0, iy, 0, iy + ih - depth);
+    face.Stop(0.0, Lighten(colour, 0.25)).Stop(0.5, colour).Stop(1.0, Darken(colour, 0.06));
+    face.Use(cr);
+    cairo_fill(cr);
+    double gh = (ih - depth) * 0.42;
+    Gloss(cr, ix + ir * 0.45, iy + b * 0.7, iw - ir * 0.9, gh, std::min(ir * 0.7, gh / 2));
+}
+
+std::string DrawButton(const DrawContext& c) {
+    double r = c.params.Number("radius", 30);
+    GlossyBox(c.cr, 2, 1, c.width - 4, c.height - 5, r, c.params.Rgba("colour", style::kGreen),
+              c.params.Rgba("rim", style::kWhite), c.params.Number("depth", 7));
+    return {};
+}
+
+constexpr ParamSpec kPanelParams[] = {
+    {"frame", ParamKind::Colour, false, 0, 0, {}, "frame colour (default blue)"},
+    {"fill", ParamKind::Colour, false, 0, 0, {}, "page colour (default cream)"},
+    {"radius", ParamKind::Number, false, 8, 200, {}, "outer corner radius in pixels (default 44)"},
+    {"border", ParamKind::Number, false, 4, 80, {}, "frame width in pixels (default 18)"},
+};
+
+std::string DrawPanel(const DrawContext& c) {
+    cairo_t* cr = c.cr;
+    Colour frame = c.params.Rgba("frame", style::kBlue);
+    Colour fill = c.params.Rgba("fill", style::kCream);
+    double r = c.params.Number("radius", 44), border = c.params.Number("border", 18);
+    double x = 4, y = 3, w = c.width - 8, h = c.height - 10;
+    auto outer = [&](cairo_t* k) { RoundedRect(k, x, y, w, h, r); };
+    SoftShadow(cr, outer, 0, 4, 8, style::kShadow);
+    cairo_new_path(cr);
+    RoundedRect(cr, x, y + 5, w, h - 5, r);
+    SetColour(cr, Darken(frame, style::kButtonBaseDarken));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(frame, 0.1));
+    cairo_new_path(cr);
+    RoundedRect(cr, x, y, w, h - 5, r);
+    FillShaded(cr, frame, y, y + border * 2.5);
+    Outline(cr, frame);
+    cairo_new_path(cr);
+    // A light line along the inside of the frame's top: the frame's own gloss.
+    RoundedRect(cr, x + 4, y + 3.5, w - 8, h - 12, r - 4);
+    StrokeKeep(cr, Rgb(0xffffff, 0.45), 2.2);
+    cairo_new_path(cr);
+    double ix = x + border, iy = y + border, iw = w - 2 * border, ih = h - 5 - 2 * border;
+    double ir = std::max(6.0, r - border * 0.8);
+    RoundedRect(cr, ix, iy, iw, ih, ir);
+    Gradient page = Gradient::Linear(0, iy, 0, iy + std::min(ih, 160.0));
+    page.Stop(0.0, Darken(fill, 0.06)).Stop(0.12, Lighten(fill, 0.4)).Stop(1.0, fill);
+    page.Use(cr);
+    cairo_fill_preserve(cr);
+    StrokeKeep(cr, Darken(frame, 0.2), 2.4);
+    cairo_new_path(cr);
+    return {};
+}
+
+constexpr ParamSpec kDimmerParams[] = {
+    {"colour", ParamKind::Colour, false, 0, 0, {}, "the veil, alpha included (default deep sea, 60 %)"},
+};
+
+std::string DrawDimmer(const DrawContext& c) {
+    SetColour(c.cr, c.params.Rgba("colour", Rgb(0x0b1a35, 0.6)));
+    cairo_paint(c.cr);
+    return {};
+}
+
+constexpr ParamSpec kDigitKeyParams[] = {
+    {"colour", ParamKind::Colour, false, 0, 0, {}, "rim and base (default blue)"},
+    {"face", ParamKind::Colour, false, 0, 0, {}, "key top (default cream)"},
+};
+
+// A round key; the digit is text laid over it at run time.
+std::string DrawDigitKey(const DrawContext& c) {
+    cairo_t* cr = c.cr;
+    double s = std::min(c.width, c.height) / 110.0;
+    cairo_translate(cr, (c.width - 110 * s) / 2, (c.height - 110 * s) / 2);
+    cairo_scale(cr, s, s);
+    Colour rim = c.params.Rgba("colour", style::kBlue);
+    Colour face = c.params.Rgba("face", style::kCream);
+    SoftShadow(cr, [](cairo_t* k) { Circle(k, 55, 55, 50); }, 0, 3, 6, style::kShadow);
+    cairo_new_path(cr);
+    Circle(cr, 55, 57, 50);
+    SetColour(cr, Darken(rim, style::kButtonBaseDarken));
+    cairo_fill_preserve(cr);
+    Outline(cr, Darken(rim, 0.1));
+    cairo_new_path(cr);
+    Circle(cr, 55, 52, 50);
+    FillShaded(cr, rim, 2, 102);
+    Outline(cr, rim);
+    cairo_new_path(cr);
+    Circle(cr, 55, 51, 41);
+    Gradient top = Gradient::Radial(48, 38, 4, 55, 51, 44);
+    top.Stop(0.0, Lighten(face, 0.8)).Stop(0.7, face).Stop(1.0, Darken(face, 0.08));
+    top.Use(cr);
+    cairo_fill_preserve(cr);
+    StrokeKeep(cr, Darken(rim, 0.15), 2.2);
+    cairo_new_path(cr);
+    Ellipse(cr, 55, 30, 26, 11);
+    Gradient gloss = Gradient::Linear(0, 19, 0, 41);
+    gloss.Stop(0.0, Rgb(0xffffff, 0.9)).Stop(1.0, Rgb(0xffffff, 0.0));
+    gloss.Use(cr);
+    cairo_fill(cr);
+    return {};
+}
+
+constexpr ParamSpec kLoadingBarParams[] = {
+    {"part", ParamKind::Choice, true, 0, 0, "frame|fill", "the empty frame or the filling bar"},
+    {"colour", ParamKind::Colour, false, 0, 0, {}, "frame: the well; fill: the bar (default sunny)"},
+    {"rim", ParamKind::Colour, false, 0, 0, {}, "frame rim (default white)"},
+};
+
+std::string DrawLoadingBar(const DrawContext& c) {
+    cairo_t* cr = c.cr;
+    double w = c.width, h = c.height;
+    if (c.params.Text("part", "frame") == "frame") {
+        Colour well = c.params.Rgba("colour", Rgb(0x0d2f6b, 0.55));
+        Colour rim = c.params.Rgba("rim", style::kWhite);
+        double r = (h - 6) / 2;
+        auto outer = [&](cairo_t* k) { RoundedRect(k, 2, 1, w - 4, h - 5, r); };
+        SoftShadow(cr, outer, 0, 2, 4, style::kShadow);
+        cairo_new_path(cr);
+        outer(cr);
+        SetColour(cr, rim);
+        cairo_fill_preserve(cr);
+        StrokeKeep(cr, WithAlpha(Darken(style::kSeaDeep, 0.2), 0.7), 1.8);
+        cairo_new_path(cr);
+        double b = std::max(3.0, h * 0.1);
+        RoundedRect(cr, 2 + b, 1 + b, w - 4 - 2 * b, h - 5 - 2 * b, r - b);
+        Gradient g = Gradient::Linear(0, 1 + b, 0, h - 4 - b);
+        g.Stop(0.0, Darken(well, 0.35)).Stop(0.35, well).Stop(1.0, Lighten(well, 0.1));
+        g.Use(cr);
+        cairo_fill(cr);
+        return {};
+    }
+    Colour bar = c.params.Rgba("colour", style::kSunny);
+    double r = h / 2 - 1;
+    cairo_new_path(cr);
+    RoundedRect(cr, 1, 1, w - 2, h - 2, r);
+    Gradient g = Gradient::Linear(0, 1, 0, h - 1);
+    g.Stop(0.0, Lighten(bar, 0.4)).Stop(0.5, bar).Stop(1.0, Darken(bar, 0.18));
+    g.Use(cr);
+    cairo_fill_preserve(cr);
+    // Candy stripes, clipped to the bar.
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    for (double x = -h; x < w + h; x += h * 1.1) {
+        cairo_move_to(cr, x, h);
+        cairo_line_to(cr, x + h * 0.45, h);
+        cairo_line_to(cr, x + h * 0.45 + h * 0.6, 0);
+        cairo_line_to(cr, x + h * 0.6, 0);
+        cairo_close_path(cr);
+    }
+    SetColour(cr, Rgb(0xffffff, 0.22));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    Outline(cr, bar, 2.4);
+    cairo_new_path(cr);
+    Gloss(cr, r * 0.5, h * 0.14, w - r, h * 0.3, h * 0.15);
+    return {};
+}
+
+}  // namespace
+
+Family ButtonFamily() {
+    return {"button", "a glossy rounded button: rim, darker base, gloss band (9-slice)",
+            kButtonParams, DrawButton};
+}
+Family PanelFamily() {
+    return {"panel", "the pop-up page: cream page in a rounded blue frame (9-slice)", kPanelParams,
+            DrawPanel};
+}
+Family DimmerFamily() {
+    return {"dimmer", "a flat translucent veil behind pop-ups", kDimmerParams, DrawDimmer};
+}
+Family DigitKeyFamily() {
+    return {"digitkey", "the parental gate's round key; the digit is text at run time",
+            kDigitKeyParams, DrawDigitKey};
+}
+Family LoadingBarFamily() {
+    return {"loadingbar", "the loading bar's frame or its candy-striped fill (9-slice)",
+            kLoadingBarParams, DrawLoadingBar};
+}
+
+}  // namespace bake::art

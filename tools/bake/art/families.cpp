@@ -1,0 +1,24 @@
+#include <vector>
+
+#include "tools/bake/art/families.h"
+
+namespace bake::art {
+
+std::span<const Family> Families() {
+    static const std::vector<Family> families = {
+        FishFamily(),    CoinFamily(),     CounterFamily(),    ButtonFamily(),  IconFamily(),
+        PanelFamily(),   DimmerFamily(),   HandFamily(),       TapFamily(),     SparkleFamily(),
+        StarFamily(),    HeartFamily(),    BubbleFamily(),     DigitKeyFamily(), LoadingBarFamily(),
+        LogoFamily(),    BackgroundFamily(), GroundFamily(),
+    };
+    return families;
+}
+
+const Family* FindFamily(std::string_view name) {
+    for (const Family& family : Families()) {
+        if (family.name == name) return &family;
+    }
+    return nullptr;
+}
+
+}  // namespace bake::art
