@@ -1,0 +1,197 @@
+#include "engine/render/display.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+Display* Display::current_ = nullptr;
+
+int Screen::Width() {
+    const Display* d = Display::Current();
+    return d ? d->ScreenWidth() : kReferenceWidth;
+}
+
+int Screen::Height() {
+    const Display* d = Display::Current();
+    return d ? d->ScreenHeight() : kReferenceHeight;
+}
+
+SDL_Rect Display::FitViewport(int outputW, int outputH, int referenceW, int referenceH) {
+    if (outputW <= 0 || outputH <= 0 || referenceW <= 0 || referenceH <= 0) return {0, 0, 0, 0};
+    // Integer test of which side is the tight one keeps exact sizes exact.
+    SDL_Rect r;
+    if (static_cast<long long>(outputW) * referenceH <=
+        static_cast<long long>(outputH) * referenceW) {
+        r.w = outputW;  // full width, bars above and below
+        r.h = static_cast<int>(std::lround(static_cast<double>(outputW) * referenceH / referenceW));
+    } else {
+        r.h = outputH;  // full height, bars left and right
+        r.w = static_cast<int>(std::lround(static_cast<double>(outputH) * referenceW / referenceH));
+    }
+    r.w = std::max(1, std::min(r.w, outputW));
+    r.h = std::max(1, std::min(r.h, outputH));
+    r.x = (outputW - r.w) / 2;
+    r.y = (outputH - r.h) / 2;
+    return r;
+}
+
+std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
+    std::unique_ptr<Display> d(new Display());
+    d->referenceW_ = std::max(1, o.referenceWidth);
+    d->referenceH_ = std::max(1, o.referenceHeight);
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Log::Warning(std::string("Display: PNG support of SDL_image did not start: ") +
+                     IMG_GetError());
+    if (o.headless) {
+        if (!d->MakeHeadlessRenderer(o.width, o.height)) return nullptr;
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("Display: SDL video did not start: ") + SDL_GetError());
+            return nullptr;
+        }
+        d->videoInit_ = true;
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        d->window_ =
+            SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, o.width), std::max(1, o.height), flags);
+        if (!d->window_) {
+            Log::Error(std::string("Display: no window: ") + SDL_GetError());
+            return nullptr;
+        }
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, rflags);
+        if (!d->renderer_) {
+            Log::Info(std::string("Display: no accelerated renderer (") + SDL_GetError() +
+                      "), using software");
+            d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!d->renderer_) {
+            Log::Error(std::string("Display: no renderer: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(d->renderer_, &info);
+        d->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        Log::Info(std::string("Display: renderer '") + (info.name ? info.name : "?") + "'");
+    }
+    d->Refresh();
+    d->previous_ = current_;
+    current_ = d.get();
+    return d;
+}
+
+bool Display::MakeHeadlessRenderer(int width, int height) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        Log::Error(std::string("Display: no off-screen surface: ") + SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        Log::Error(std::string("Display: no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        return false;
+    }
+    software_ = true;
+    return true;
+}
+
+Display::~Display() {
+    if (renderer_) {
+        Texture::ReleaseAllFor(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (current_ == this) current_ = previous_;
+}
+
+bool Display::ResizeHeadless(int width, int height) {
+    if (!IsHeadless()) return false;
+    Texture::ReleaseAllFor(renderer_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = nullptr;
+    const bool ok = MakeHeadlessRenderer(width, height);
+    Refresh();
+    return ok;
+}
+
+void Display::Refresh() {
+    if (window_) {
+        SDL_GetWindowSize(window_, &windowW_, &windowH_);
+        if (SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_) != 0) {
+            outputW_ = windowW_;
+            outputH_ = windowH_;
+        }
+    } else if (surface_) {
+        windowW_ = outputW_ = surface_->w;
+        windowH_ = outputH_ = surface_->h;
+    }
+    viewport_ = FitViewport(outputW_, outputH_, referenceW_, referenceH_);
+}
+
+Vec2 Display::WindowToScreen(Vec2 w) const {
+    const float sx = windowW_ > 0 ? static_cast<float>(outputW_) / windowW_ : 1.0f;
+    const float sy = windowH_ > 0 ? static_cast<float>(outputH_) / windowH_ : 1.0f;
+    const float ox = w.x * sx, oy = w.y * sy;
+    return {ox - static_cast<float>(viewport_.x),
+            static_cast<float>(viewport_.y + viewport_.h) - oy};
+}
+
+Vec2 Display::ScreenToWindow(Vec2 s) const {
+    const float sx = windowW_ > 0 ? static_cast<float>(outputW_) / windowW_ : 1.0f;
+    const float sy = windowH_ > 0 ? static_cast<float>(outputH_) / windowH_ : 1.0f;
+    const float ox = s.x + static_cast<float>(viewport_.x);
+    const float oy = static_cast<float>(viewport_.y + viewport_.h) - s.y;
+    return {ox / sx, oy / sy};
+}
+
+SDL_Rect Display::ClampScreenRect(const Rect& s) const {
+    const int w = viewport_.w, h = viewport_.h;
+    const int x0 = std::clamp(static_cast<int>(std::lround(s.x)), 0, w);
+    const int x1 = std::clamp(static_cast<int>(std::lround(s.x + s.w)), 0, w);
+    const int y0 = std::clamp(static_cast<int>(std::lround(s.y)), 0, h);
+    const int y1 = std::clamp(static_cast<int>(std::lround(s.y + s.h)), 0, h);
+    if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+    // To SDL rows (top first) inside the viewport.
+    return {x0, h - y1, x1 - x0, y1 - y0};
+}
+
+TexturePtr Display::ReadPixels(const Rect& screen) const {
+    const SDL_Rect r = ClampScreenRect(screen);
+    if (r.w <= 0 || r.h <= 0) {
+        Log::Warning("Display: capture rectangle lies outside the screen");
+        return nullptr;
+    }
+    // Absolute output pixels, read with the viewport reset so SDL does not
+    // offset them again.
+    SDL_Rect saved;
+    SDL_RenderGetViewport(renderer_, &saved);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const SDL_Rect absolute{r.x + viewport_.x, r.y + viewport_.y, r.w, r.h};
+    auto texture = std::make_shared<Texture>(r.w, r.h, "capture");
+    const int rc = SDL_RenderReadPixels(renderer_, &absolute, SDL_PIXELFORMAT_RGBA32,
+                                        texture->MutablePixels(), r.w * 4);
+    SDL_RenderSetViewport(renderer_, &saved);
+    if (rc != 0) {
+        Log::Error(std::string("Display: reading pixels failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    texture->MarkChanged();
+    return texture;
+}
+
+}  // namespace engine
