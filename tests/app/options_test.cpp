@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace app {
+namespace {
+
+TEST(Options, ReadsEveryOption) {
+    auto r = ParseOptions({"--headless", "--virtual-clock", "--clock", "2026/12/23 10:00:00",
+                           "--seed", "7", "--data-dir", "/tmp/x", "--lang", "German", "--window",
+                           "540x960", "--automation", "--frames", "3", "--screenshot", "a.png"});
+    ASSERT_EQ(r.error, "");
+    const Options& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.virtualClock);
+    EXPECT_EQ(o.clock, "2026/12/23 10:00:00");
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.lang, "German");
+    EXPECT_EQ(o.windowWidth, 540);
+    EXPECT_EQ(o.windowHeight, 960);
+    EXPECT_TRUE(o.automation);
+    EXPECT_EQ(o.frames, 3);
+    EXPECT_EQ(o.screenshot, "a.png");
+}
+
+TEST(Options, RejectsWhatItCannotUse) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "x"}, "--seed wants a whole number"},
+        {{"--clock", "2026/12/23"}, "--clock wants"},
+        {{"--window", "800"}, "--window wants"},
+        {{"--window", "10x10"}, "--window wants"},
+        {{"--frames", "-1"}, "--frames wants"},
+        {{"--bogus"}, "unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseOptions(c.args);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.args[0] << ": " << r.error;
+    }
+}
+
+}  // namespace
+}  // namespace app
