@@ -36,12 +36,15 @@ endfunction()
 # One GoogleTest executable per source folder, registered with ctest.
 function(coral_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SYSTEM" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  # tests/common/test_environment.cpp sets SDL's dummy drivers and the tree
+  # paths before main(), in every test program.
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/common/test_environment.cpp)
+  target_compile_definitions(${name} PRIVATE
+    CORAL_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CORAL_TEST_BUILD_DIR="${PROJECT_BINARY_DIR}")
   coral_link(${name} ${ARG_DEPS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock ${ARG_SYSTEM})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;CORAL_SOURCE_DIR=${PROJECT_SOURCE_DIR};CORAL_BUILD_DIR=${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # coral_test_folder(<name> <folder> DEPS ... SYSTEM ...): every .cpp of <folder>.

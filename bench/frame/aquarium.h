@@ -19,7 +19,13 @@ struct Quad {
     bool flips;           // a fish: mirrored every frame
     bool interfaceLayer;  // drawn on the "UI" sorting layer
     int order;            // order in its layer
+    // A label instead of one picture: glyph cells of the page set side by
+    // side, centred on (cx, cy), as a text draws from its glyph atlas.
+    std::vector<engine::Rect> glyphs;
 };
+
+// Where the glyphs of a label go: centres on the screen (top-left origin).
+std::vector<engine::Vec2> GlyphCentres(const Quad& label);
 
 struct Aquarium {
     std::vector<engine::TexturePtr> pages;  // kPageCount
@@ -29,8 +35,8 @@ struct Aquarium {
 };
 
 // A full-screen background, 40 fish, 20 decor items, a doll of 27 layered
-// parts, 30 interface images and 26 labels (26 buttons interleave an image
-// and a label; 4 more images).
+// parts, 30 interface images and 26 labels of 3 to 8 glyph quads each (26
+// buttons interleave an image and a label; 4 more images).
 Aquarium MakeAquarium();
 
 }  // namespace bench

@@ -1,4 +1,5 @@
-// One aquarium frame (aquarium.h: 144 quads on six pages) drawn by the
+// One aquarium frame (aquarium.h: the pictures and the glyph quads of the
+// labels on six pages) drawn by the
 // engine and by a bare SDL program that issues the same SDL_RenderGeometry
 // calls by hand, both on SDL's software renderer at 768 x 1024, in one run:
 //   EngineFrameNoRaster  the engine's own CPU per frame: components, the
@@ -28,6 +29,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/render_system.h"
+#include "engine/render/renderable.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -66,6 +68,53 @@ class Swimmer : public engine::Component {
     void Update() override { renderer->flipX = !renderer->flipX; }
 };
 
+// A label as a text draws it: glyph quads from one atlas page, kept in
+// world units and rebuilt only when the node moves; one draw item.
+class GlyphRun : public engine::Renderable {
+  public:
+    engine::TexturePtr page;
+    std::vector<engine::Rect> sources;  // page pixels
+    std::vector<engine::Vec2> centres;  // local units
+
+  protected:
+    void Submit(engine::RenderContext& context) override {
+        engine::Node* node = GetNode();
+        if (builtVersion_ != node->TransformVersion() || vertices_.empty()) {
+            vertices_.clear();
+            const engine::Mat4& m = node->GetLocalToWorld();
+            const float tw = static_cast<float>(page->Width()),
+                        th = static_cast<float>(page->Height());
+            for (size_t i = 0; i < sources.size(); ++i) {
+                const engine::Rect& r = sources[i];
+                const float hw = r.w / 200.0f, hh = r.h / 200.0f;
+                const float u0 = r.x / tw, u1 = r.XMax() / tw, v0 = r.y / th, v1 = r.YMax() / th;
+                const engine::Vec2 c = centres[i];
+                const engine::Vec2 corners[4] = {{c.x - hw, c.y - hh},
+                                                 {c.x + hw, c.y - hh},
+                                                 {c.x + hw, c.y + hh},
+                                                 {c.x - hw, c.y + hh}};
+                const engine::Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+                for (int k = 0; k < 4; ++k) {
+                    const engine::Vec3 w = m.MultiplyPoint({corners[k].x, corners[k].y, 0});
+                    vertices_.push_back({{w.x, w.y}, uvs[k], {255, 255, 255, 255}});
+                }
+            }
+            builtVersion_ = node->TransformVersion();
+        }
+        engine::DrawItem item;
+        item.texture = page.get();
+        item.layer = SortingLayerRank();
+        item.order = sortingOrder;
+        item.depth = GetNode()->GetLocalToWorld().Translation().z;
+        item.hierarchy = context.Hierarchy();
+        context.List().AddQuads(item, vertices_);
+    }
+
+  private:
+    std::vector<engine::DrawVertex> vertices_;
+    uint32_t builtVersion_ = 0;
+};
+
 struct EngineAquarium {
     engine::Engine engine{std::make_unique<engine::ManualFrameClock>()};
     std::unique_ptr<engine::Display> display;
@@ -96,6 +145,16 @@ struct EngineAquarium {
                                                              : bg;
             engine::Node* node = parent->CreateChild("q" + std::to_string(n++));
             node->SetLocalPosition({(q.cx - 384.0f) / 100.0f, (512.0f - q.cy) / 100.0f, 0});
+            if (!q.glyphs.empty()) {
+                auto* label = node->AddComponent<GlyphRun>();
+                label->page = a.pages[q.page];
+                label->sources = q.glyphs;
+                for (const engine::Vec2& c : bench::GlyphCentres(q))
+                    label->centres.push_back({(c.x - q.cx) / 100.0f, (q.cy - c.y) / 100.0f});
+                label->sortingLayerName = "UI";
+                label->sortingOrder = q.order;
+                continue;
+            }
             auto* r = node->AddComponent<engine::SpriteRenderer>();
             r->sprite = engine::Sprite::Create(a.pages[q.page], q.source);
             r->sortingLayerName = q.interfaceLayer ? "UI" : "Default";
@@ -139,25 +198,35 @@ struct BareAquarium {
             if (i == 0 || q.page != a.quads[i - 1].page)
                 batches.push_back({pages[q.page], static_cast<int>(vertices.size()), 0,
                                    static_cast<int>(indices.size()), 0});
-            Batch& b = batches.back();
-            const float tw = static_cast<float>(a.pages[q.page]->Width());
-            const float th = static_cast<float>(a.pages[q.page]->Height());
-            const float x0 = q.cx - q.source.w / 2, x1 = q.cx + q.source.w / 2;
-            const float y0 = q.cy - q.source.h / 2, y1 = q.cy + q.source.h / 2;  // top, bottom
-            const float u0 = q.source.x / tw, u1 = q.source.XMax() / tw;
-            const float v0 = q.source.y / th, v1 = q.source.YMax() / th;
             if (q.flips) fishVertices.push_back(static_cast<int>(vertices.size()));
-            const int base = b.vertexCount;
-            // Bottom-left, bottom-right, top-right, top-left.
-            vertices.push_back({{x0, y1}, {255, 255, 255, 255}, {u0, v1}});
-            vertices.push_back({{x1, y1}, {255, 255, 255, 255}, {u1, v1}});
-            vertices.push_back({{x1, y0}, {255, 255, 255, 255}, {u1, v0}});
-            vertices.push_back({{x0, y0}, {255, 255, 255, 255}, {u0, v0}});
-            // The index pattern SDL's software renderer copies as a rectangle.
-            for (int k : {0, 1, 3, 3, 1, 2}) indices.push_back(base + k);
-            b.vertexCount += 4;
-            b.indexCount += 6;
+            if (q.glyphs.empty()) {
+                AddQuad(q.page, q.source, q.cx, q.cy);
+            } else {
+                const std::vector<engine::Vec2> centres = bench::GlyphCentres(q);
+                for (size_t g = 0; g < q.glyphs.size(); ++g)
+                    AddQuad(q.page, q.glyphs[g], centres[g].x, centres[g].y);
+            }
         }
+    }
+    void AddQuad(bench::Page page, const engine::Rect& source, float cx, float cy) {
+        const bench::Aquarium& a = Scene();
+        Batch& b = batches.back();
+        const float tw = static_cast<float>(a.pages[page]->Width());
+        const float th = static_cast<float>(a.pages[page]->Height());
+        const float x0 = cx - source.w / 2, x1 = cx + source.w / 2;
+        const float y0 = cy - source.h / 2, y1 = cy + source.h / 2;  // top, bottom
+        const float u0 = source.x / tw, u1 = source.XMax() / tw;
+        const float v0 = source.y / th, v1 = source.YMax() / th;
+        const int base = b.vertexCount;
+        // Bottom-left, bottom-right, top-right, top-left.
+        vertices.push_back({{x0, y1}, {255, 255, 255, 255}, {u0, v1}});
+        vertices.push_back({{x1, y1}, {255, 255, 255, 255}, {u1, v1}});
+        vertices.push_back({{x1, y0}, {255, 255, 255, 255}, {u1, v0}});
+        vertices.push_back({{x0, y0}, {255, 255, 255, 255}, {u0, v0}});
+        // The index pattern SDL's software renderer copies as a rectangle.
+        for (int k : {0, 1, 3, 3, 1, 2}) indices.push_back(base + k);
+        b.vertexCount += 4;
+        b.indexCount += 6;
     }
     ~BareAquarium() {
         SDL_DestroyRenderer(renderer);

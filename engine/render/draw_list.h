@@ -12,8 +12,9 @@
 //   1. sorts the items by (sorting layer rank, order in layer, depth, hierarchy,
 //      submission order): the first sorts lowest and is drawn first, so later
 //      items cover earlier ones. Depth is world z, larger farther away and
-//      drawn first; interface elements give their canvas's z to all their
-//      items so that only the tree order (hierarchy) separates them;
+//      drawn first; interface elements give their canvas's z (and its
+//      sorting layer and order) to all their items so that only the tree
+//      order (hierarchy) separates them;
 //   2. for each camera, maps world to screen and joins consecutive items of
 //      the same texture, blend mode and clip rectangle into one
 //      SDL_RenderGeometry call (so sprites of one atlas page drawn in a row

@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderable.h"
+#include "engine/render/screen_geometry.h"
 
 namespace engine {
 
@@ -211,133 +212,6 @@ void RenderSystem::DrawCameras(const SDL_Rect& viewport, bool clearBars) {
     }
 }
 
-namespace {
-
-// SDL 2.26's software triangle blitter overflows (and crashes) once a
-// triangle's doubled area in pixels times its texture span in texels nears
-// 2^29; we split textured triangles that reach half of that.
-constexpr double kSoftwareTriangleLimit = 268435456.0;
-
-double Cross(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-    return std::fabs(
-        static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
-        static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
-}
-
-// The larger of the u and v spans of the vertices, in texels.
-double TexelSpan(const SDL_Vertex* v, int n, const Texture* t) {
-    float u0 = v[0].tex_coord.x, u1 = u0, v0 = v[0].tex_coord.y, v1 = v0;
-    for (int i = 1; i < n; ++i) {
-        u0 = std::min(u0, v[i].tex_coord.x);
-        u1 = std::max(u1, v[i].tex_coord.x);
-        v0 = std::min(v0, v[i].tex_coord.y);
-        v1 = std::max(v1, v[i].tex_coord.y);
-    }
-    return std::max(static_cast<double>(u1 - u0) * t->Width(),
-                    static_cast<double>(v1 - v0) * t->Height());
-}
-
-SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
-    auto byte = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
-    return {{a.position.x + (b.position.x - a.position.x) * t,
-             a.position.y + (b.position.y - a.position.y) * t},
-            {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
-             byte(a.color.a, b.color.a)},
-            {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
-             a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
-}
-
-}  // namespace
-
-void RenderSystem::AppendQuad(const SDL_Vertex* q) {
-    const int b = static_cast<int>(batchVertices_.size());
-    batchVertices_.insert(batchVertices_.end(), q, q + 4);
-    // "A B C, C B D": the pattern SDL's software renderer copies as a rectangle.
-    const int tri[6] = {b, b + 1, b + 3, b + 3, b + 1, b + 2};
-    batchIndices_.insert(batchIndices_.end(), tri, tri + 6);
-}
-
-void RenderSystem::AppendTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
-                                  const Texture* texture, int depth) {
-    if (texture && depth < 8) {
-        const SDL_Vertex tri[3] = {a, b, c};
-        if (Cross(a, b, c) * TexelSpan(tri, 3, texture) >= kSoftwareTriangleLimit) {
-            const SDL_Vertex ab = Mix(a, b, 0.5f), bc = Mix(b, c, 0.5f), ca = Mix(c, a, 0.5f);
-            AppendTriangle(a, ab, ca, texture, depth + 1);
-            AppendTriangle(ab, b, bc, texture, depth + 1);
-            AppendTriangle(ca, bc, c, texture, depth + 1);
-            AppendTriangle(ab, bc, ca, texture, depth + 1);
-            return;
-        }
-    }
-    const int base = static_cast<int>(batchVertices_.size());
-    batchVertices_.push_back(a);
-    batchVertices_.push_back(b);
-    batchVertices_.push_back(c);
-    batchIndices_.push_back(base);
-    batchIndices_.push_back(base + 1);
-    batchIndices_.push_back(base + 2);
-}
-
-void RenderSystem::EmitQuad(SDL_Vertex* q, const Texture* texture) {
-    // Unrotated quads that are mirrored (flips, negative scales) are put in
-    // the order left-before-right, bottom-before-top, moving whole vertices
-    // so the picture stays: SDL then copies them as (flipped) rectangles.
-    const bool axisAligned =
-        q[0].position.y == q[1].position.y && q[3].position.y == q[2].position.y &&
-        q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
-    if (axisAligned) {
-        if (q[1].position.x < q[0].position.x) {
-            std::swap(q[0], q[1]);
-            std::swap(q[3], q[2]);
-        }
-        if (q[0].position.y < q[3].position.y) {  // screen y grows downward
-            std::swap(q[0], q[3]);
-            std::swap(q[1], q[2]);
-        }
-    }
-    if (!software_ || !texture) {
-        AppendQuad(q);
-        return;
-    }
-    // Unrotated, untinted quads become rectangle copies in SDL, which have
-    // no size limit; the rest go through its triangle code.
-    auto white = [](const SDL_Color& c) {
-        return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    };
-    if (axisAligned && white(q[0].color) && white(q[1].color) && white(q[2].color) &&
-        white(q[3].color)) {
-        AppendQuad(q);
-        return;
-    }
-    const double size = Cross(q[0], q[1], q[3]) * TexelSpan(q, 4, texture);
-    if (size < kSoftwareTriangleLimit) {
-        AppendQuad(q);
-        return;
-    }
-    // A grid of n x n smaller quads, corners interpolated along the edges.
-    // Inner grid lines sit on whole pixels: SDL copies rectangles with
-    // integer sizes, and a fractional edge would lose a row or a column.
-    constexpr int kMaxSplit = 16;
-    const int n = std::min(
-        kMaxSplit, static_cast<int>(std::ceil(std::sqrt(size / kSoftwareTriangleLimit))) + 1);
-    SDL_Vertex grid[(kMaxSplit + 1) * (kMaxSplit + 1)];
-    for (int b = 0; b <= n; ++b)
-        for (int a = 0; a <= n; ++a) {
-            const float s = static_cast<float>(a) / n, t = static_cast<float>(b) / n;
-            SDL_Vertex& g = grid[b * (n + 1) + a];
-            g = Mix(Mix(q[0], q[1], s), Mix(q[3], q[2], s), t);
-            if (a > 0 && a < n) g.position.x = std::round(g.position.x);
-            if (b > 0 && b < n) g.position.y = std::round(g.position.y);
-        }
-    for (int b = 0; b < n; ++b)
-        for (int a = 0; a < n; ++a) {
-            const int i = b * (n + 1) + a;
-            const SDL_Vertex sub[4] = {grid[i], grid[i + 1], grid[i + n + 2], grid[i + n + 1]};
-            AppendQuad(sub);
-        }
-}
-
 void RenderSystem::DrawCamera(const Camera& camera, const SDL_Rect& viewport) {
     const Vec3 cam = camera.GetNode()->GetPosition();
     const float ppu = static_cast<float>(viewport.h) / (2.0f * camera.orthographicSize);
@@ -363,6 +237,8 @@ void RenderSystem::DrawCamera(const Camera& camera, const SDL_Rect& viewport) {
         return s;
     };
     software_ = display_.IsSoftware();
+    ScreenGeometry geometry(batchVertices_, batchIndices_);
+    geometry.SetTarget(static_cast<float>(viewport.w), static_cast<float>(viewport.h), software_);
     batchTexture_ = nullptr;
     batchVertices_.clear();
     batchIndices_.clear();
@@ -398,18 +274,23 @@ void RenderSystem::DrawCamera(const Camera& camera, const SDL_Rect& viewport) {
         batchTexture_ = tex;
         batchBlend_ = blend;
         batchClip_ = clip;
+        if (item.texture) {
+            geometry.SetTexture(item.texture->Width(), item.texture->Height());
+        } else {
+            geometry.SetTexture(0, 0);
+        }
         if (item.quads) {
             for (uint32_t v = 0; v + 3 < item.vertexCount; v += 4) {
                 SDL_Vertex q[4];
                 for (int k = 0; k < 4; ++k) q[k] = toScreen(verts[item.firstVertex + v + k]);
-                EmitQuad(q, item.texture);
+                geometry.Quad(q);
             }
-        } else if (software_ && item.texture) {
+        } else if (software_) {
+            const DrawVertex* base = &verts[item.firstVertex];
             for (uint32_t i = 0; i + 2 < item.indexCount; i += 3) {
-                const DrawVertex* base = &verts[item.firstVertex];
                 const int* tri = &indices[item.firstIndex + i];
-                AppendTriangle(toScreen(base[tri[0]]), toScreen(base[tri[1]]),
-                               toScreen(base[tri[2]]), item.texture, 0);
+                geometry.Triangle(toScreen(base[tri[0]]), toScreen(base[tri[1]]),
+                                  toScreen(base[tri[2]]));
             }
         } else {
             const int base = static_cast<int>(batchVertices_.size());

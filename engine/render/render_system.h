@@ -68,10 +68,6 @@ class RenderSystem {
     void DrawCameras(const SDL_Rect& viewport, bool clearBars);
     void DrawCamera(const Camera& camera, const SDL_Rect& viewport);
     void Flush();
-    void EmitQuad(SDL_Vertex* corners, const Texture* texture);
-    void AppendQuad(const SDL_Vertex* corners);
-    void AppendTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
-                        const Texture* texture, int depth);
 
     static RenderSystem* current_;
     RenderSystem* previous_ = nullptr;

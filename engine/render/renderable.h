@@ -12,6 +12,18 @@
 
 namespace engine {
 
+// Implemented by what groups interface elements (the canvas): the sort key
+// the items of the elements under it take (draw_list.h), so other
+// renderables placed among those elements (a sparkle on a button) can sort
+// the same way and be ordered by the tree alone.
+class CanvasSorting {
+  public:
+    virtual ~CanvasSorting() = default;
+    virtual int CanvasLayerRank() const = 0;
+    virtual int CanvasOrder() const = 0;
+    virtual float CanvasDepth() const = 0;
+};
+
 class Renderable : public Component {
     COMPONENT(Renderable, Component)
 

@@ -123,5 +123,26 @@ TEST_F(DrawListContract, FullScreenTintedAndTurnedSpritesDrawWhole) {
     EXPECT_EQ(AtWorld(3, -4), kBlue);
 }
 
+TEST_F(DrawListContract, TurnedCornerOfAWideAtlasPageFillsTheScreenWithItsOwnTexels) {
+    // The last 64 columns of a 4096-texel page, green; the rest red. SDL's
+    // software triangles multiply the texel coordinate itself (about 4000
+    // here), not the 64-texel span, so this overflows unless split.
+    auto page = std::make_shared<Texture>(4096, 64, "page", kRed);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 4032; x < 4096; ++x) page->SetPixel(x, y, kGreen);
+    Node* n = scene_->CreateRoot("corner");
+    auto* r = n->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Create(page, Rect(4032, 0, 64, 64), {0.5f, 0.5f}, 100, {}, "corner");
+    n->SetLocalScale({25, 25, 1});  // 1600 pixels a side
+    for (float degrees : {10.0f, 45.0f, 180.0f}) {
+        n->SetLocalEulerAngles({0, 0, degrees});
+        r->color = Color(1, 1, 1, 1);
+        Frame();
+        for (int x : {0, 200, 384, 600, 767})
+            for (int y : {0, 300, 512, 800, 1023})
+                EXPECT_EQ(At(x, y), kGreen) << degrees << " degrees at " << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,221 @@
+#include "engine/render/screen_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Splits per triangle: after clipping to the target a triangle is at most
+// twice the target's area, and four levels bring that under the limit even
+// for a 16384-texel atlas page; the rest is headroom.
+constexpr int kMaxDepth = 10;
+// Rectangle copies hold up to tens of thousands of pixels; clip well before.
+constexpr float kRectangleReach = 8192.0f;
+// Clipped edges sit this far outside the target, so no visible pixel is
+// drawn from an interpolated corner.
+constexpr float kClipMargin = 2.0f;
+
+SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto byte = [t](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(x + (static_cast<float>(y) - x) * t));
+    };
+    return {{a.position.x + (b.position.x - a.position.x) * t,
+             a.position.y + (b.position.y - a.position.y) * t},
+            {byte(a.color.r, b.color.r), byte(a.color.g, b.color.g), byte(a.color.b, b.color.b),
+             byte(a.color.a, b.color.a)},
+            {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+             a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t}};
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// One side of the clip rectangle: keeps points with sign * (coord - edge) <= 0.
+struct ClipEdge {
+    bool vertical;  // true: compares x
+    float edge;
+    float sign;
+    float Distance(const SDL_Vertex& v) const {
+        return sign * ((vertical ? v.position.x : v.position.y) - edge);
+    }
+};
+
+// Sutherland-Hodgman against one edge; returns the new count.
+int ClipPolygon(const SDL_Vertex* in, int n, SDL_Vertex* out, const ClipEdge& e) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const SDL_Vertex& p = in[i];
+        const SDL_Vertex& q = in[(i + 1) % n];
+        const float dp = e.Distance(p), dq = e.Distance(q);
+        if (dp <= 0) out[m++] = p;
+        if ((dp < 0 && dq > 0) || (dp > 0 && dq < 0)) out[m++] = Mix(p, q, dp / (dp - dq));
+    }
+    return m;
+}
+
+}  // namespace
+
+double ScreenGeometry::Load(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texW,
+                            int texH) {
+    const double area2 =
+        std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                  static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    double reach = 1;
+    if (texW > 0 && texH > 0) {
+        for (const SDL_Vertex* v : {&a, &b, &c})
+            reach = std::max({reach, std::fabs(v->tex_coord.x) * static_cast<double>(texW) + 1,
+                              std::fabs(v->tex_coord.y) * static_cast<double>(texH) + 1});
+    }
+    return area2 * reach;
+}
+
+void ScreenGeometry::RawQuad(const SDL_Vertex* q) {
+    const int b = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), q, q + 4);
+    // "A B C, C B D": the pattern SDL's software renderer copies as a rectangle.
+    const int tri[6] = {b, b + 1, b + 3, b + 3, b + 1, b + 2};
+    indices_.insert(indices_.end(), tri, tri + 6);
+}
+
+void ScreenGeometry::RawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    const int base = static_cast<int>(vertices_.size());
+    vertices_.push_back(a);
+    vertices_.push_back(b);
+    vertices_.push_back(c);
+    indices_.push_back(base);
+    indices_.push_back(base + 1);
+    indices_.push_back(base + 2);
+}
+
+void ScreenGeometry::Quad(SDL_Vertex* q) {
+    // Unrotated quads that are mirrored (flips, negative scales) are put in
+    // the order left-before-right, bottom-before-top, moving whole vertices
+    // so the picture stays: SDL then copies them as (flipped) rectangles.
+    const bool axisAligned =
+        q[0].position.y == q[1].position.y && q[3].position.y == q[2].position.y &&
+        q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
+    if (axisAligned) {
+        if (q[1].position.x < q[0].position.x) {
+            std::swap(q[0], q[1]);
+            std::swap(q[3], q[2]);
+        }
+        if (q[0].position.y < q[3].position.y) {  // screen y grows downward
+            std::swap(q[0], q[3]);
+            std::swap(q[1], q[2]);
+        }
+    }
+    if (!software_) {
+        RawQuad(q);
+        return;
+    }
+    const bool oneColor = SameColor(q[0].color, q[1].color) && SameColor(q[0].color, q[2].color) &&
+                          SameColor(q[0].color, q[3].color);
+    if (axisAligned && oneColor && texW_ > 0) {
+        if (FarOutside(q, 4, kRectangleReach)) {
+            ClippedRectangle(q);
+        } else {
+            RawQuad(q);
+        }
+        return;
+    }
+    if (Load(q[0], q[1], q[3], texW_, texH_) < kTriangleLimit &&
+        Load(q[3], q[1], q[2], texW_, texH_) < kTriangleLimit) {
+        RawQuad(q);
+        return;
+    }
+    Triangle(q[0], q[1], q[3]);
+    Triangle(q[3], q[1], q[2]);
+}
+
+void ScreenGeometry::Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    if (!software_) {
+        RawTriangle(a, b, c);
+        return;
+    }
+    if (OffTarget(a, b, c)) return;
+    if (Load(a, b, c, texW_, texH_) < kTriangleLimit) {
+        RawTriangle(a, b, c);
+        return;
+    }
+    const SDL_Vertex tri[3] = {a, b, c};
+    if (FarOutside(tri, 3, kClipMargin)) {
+        ClipAndSplit(a, b, c);
+    } else {
+        Split(a, b, c, 0);
+    }
+}
+
+bool ScreenGeometry::OffTarget(const SDL_Vertex& a, const SDL_Vertex& b,
+                               const SDL_Vertex& c) const {
+    const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    return x1 <= 0 || y1 <= 0 || x0 >= width_ || y0 >= height_;
+}
+
+bool ScreenGeometry::FarOutside(const SDL_Vertex* v, int n, float margin) const {
+    for (int i = 0; i < n; ++i)
+        if (v[i].position.x < -margin || v[i].position.y < -margin ||
+            v[i].position.x > width_ + margin || v[i].position.y > height_ + margin)
+            return true;
+    return false;
+}
+
+void ScreenGeometry::Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                           int depth) {
+    if (OffTarget(a, b, c)) return;
+    if (depth >= kMaxDepth || Load(a, b, c, texW_, texH_) < kTriangleLimit) {
+        RawTriangle(a, b, c);
+        return;
+    }
+    const SDL_Vertex ab = Mix(a, b, 0.5f), bc = Mix(b, c, 0.5f), ca = Mix(c, a, 0.5f);
+    Split(a, ab, ca, depth + 1);
+    Split(ab, b, bc, depth + 1);
+    Split(ca, bc, c, depth + 1);
+    Split(ab, bc, ca, depth + 1);
+}
+
+void ScreenGeometry::ClipAndSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    // A triangle clipped by four edges has at most seven corners.
+    SDL_Vertex bufA[8] = {a, b, c}, bufB[8];
+    const ClipEdge edges[4] = {{true, -kClipMargin, -1},
+                               {true, width_ + kClipMargin, 1},
+                               {false, -kClipMargin, -1},
+                               {false, height_ + kClipMargin, 1}};
+    SDL_Vertex* in = bufA;
+    SDL_Vertex* out = bufB;
+    int n = 3;
+    for (const ClipEdge& e : edges) {
+        n = ClipPolygon(in, n, out, e);
+        std::swap(in, out);
+        if (n < 3) return;
+    }
+    for (int i = 1; i + 1 < n; ++i) Split(in[0], in[i], in[i + 1], 0);
+}
+
+void ScreenGeometry::ClippedRectangle(const SDL_Vertex* q) {
+    // q is in canonical order: q[0] bottom-left (largest y), q[1]
+    // bottom-right, q[2] top-right, q[3] top-left. Texture coordinates
+    // follow the cut linearly.
+    const float left = q[0].position.x, right = q[1].position.x;
+    const float top = q[3].position.y, bottom = q[0].position.y;
+    const float x0 = std::max(left, -kClipMargin), x1 = std::min(right, width_ + kClipMargin);
+    const float y0 = std::max(top, -kClipMargin), y1 = std::min(bottom, height_ + kClipMargin);
+    if (x1 <= x0 || y1 <= y0) return;
+    auto at = [&](float x, float y) {
+        const float s = right > left ? (x - left) / (right - left) : 0;
+        const float t = bottom > top ? (y - top) / (bottom - top) : 0;
+        SDL_Vertex v = Mix(Mix(q[3], q[2], s), Mix(q[0], q[1], s), t);
+        v.position = {x, y};
+        v.color = q[0].color;
+        return v;
+    };
+    const SDL_Vertex clipped[4] = {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
+    RawQuad(clipped);
+}
+
+}  // namespace engine
