@@ -104,7 +104,7 @@ public:
         const double out = buffer_[index_];
         store_ = out * (1.0 - damp_) + store_ * damp_;
         buffer_[index_] = static_cast<float>(x + store_ * feedback_);
-        index_ = (index_ + 1) % buffer_.size();
+        if (++index_ == buffer_.size()) index_ = 0;
         return out;
     }
 
@@ -123,7 +123,7 @@ public:
         const double delayed = buffer_[index_];
         const double out = delayed - x;
         buffer_[index_] = static_cast<float>(x + delayed * 0.5);
-        index_ = (index_ + 1) % buffer_.size();
+        if (++index_ == buffer_.size()) index_ = 0;
         return out;
     }
 

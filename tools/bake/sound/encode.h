@@ -19,11 +19,18 @@ const char* FormatExtension(Format format);  // ".ogg", ".wav"
 bool ParseFormat(std::string_view name, Format* format);
 
 // Loops carry the LOOPSTART / LOOPLENGTH comments that players which honour them read.
+// A non-empty `stamp` is kept in the file (an Ogg comment "BAKESTAMP", a WAV LIST/INFO/ICMT
+// chunk after the samples) so that a later bake can tell what made the file.
 std::optional<std::vector<uint8_t>> EncodeOgg(const Pcm& pcm, double quality, uint32_t serial,
-                                              std::string_view title, std::string* error);
-std::vector<uint8_t> EncodeWav(const Pcm& pcm);
+                                              std::string_view title, std::string* error,
+                                              std::string_view stamp = {});
+std::vector<uint8_t> EncodeWav(const Pcm& pcm, std::string_view stamp = {});
 
 std::optional<Pcm> DecodeOgg(const std::vector<uint8_t>& bytes, std::string* error);
 std::optional<Pcm> DecodeWav(const std::vector<uint8_t>& bytes, std::string* error);
+
+// The stamp kept in an Ogg or WAV file's bytes; nullopt when it has none or is neither.
+// Reads only the headers of an Ogg stream.
+std::optional<std::string> ReadStamp(const std::vector<uint8_t>& bytes);
 
 }  // namespace bake::sound

@@ -267,22 +267,12 @@ std::string ReadTrack(const json& value, const std::string& where, std::span<con
     return f.Error();
 }
 
+std::string ReadEffectLayers(Fields& f, Recipe* recipe, bool required);
+
 std::string ReadEffectBody(Fields& f, Recipe* recipe) {
     recipe->length = f.RequiredNumber("length", 0.02, 60.0);
     ReadEffects(f, *recipe, &recipe->echo, &recipe->reverb);
-    const json* layers = f.Get("layers");
-    if (f.Ok() && (layers == nullptr || !layers->is_array() || layers->empty())) {
-        f.Fail("'layers' must be a non-empty list");
-    }
-    if (!f.Ok()) return f.Error();
-    for (size_t i = 0; i < layers->size(); ++i) {
-        Layer layer;
-        std::string problem = ReadLayer((*layers)[i], f.Where() + ": layer " + std::to_string(i + 1),
-                                        *recipe, &layer);
-        if (!problem.empty()) return problem;
-        recipe->layers.push_back(std::move(layer));
-    }
-    return {};
+    return ReadEffectLayers(f, recipe, true);
 }
 
 std::string ReadMusicBody(Fields& f, Recipe* recipe) {
@@ -335,6 +325,86 @@ std::string ReadMusicBody(Fields& f, Recipe* recipe) {
     return {};
 }
 
+std::string ReadEffectLayers(Fields& f, Recipe* recipe, bool required) {
+    const json* layers = f.Get("layers");
+    if (layers == nullptr && !required) return f.Error();
+    if (f.Ok() && (layers == nullptr || !layers->is_array() || layers->empty())) {
+        f.Fail("'layers' must be a non-empty list");
+    }
+    if (!f.Ok()) return f.Error();
+    for (size_t i = 0; i < layers->size(); ++i) {
+        Layer layer;
+        std::string problem = ReadLayer((*layers)[i], f.Where() + ": layer " + std::to_string(i + 1),
+                                        *recipe, &layer);
+        if (!problem.empty()) return problem;
+        recipe->layers.push_back(std::move(layer));
+    }
+    return {};
+}
+
+// One syllable of a voice: its spelling is checked here so that a typo names the syllable.
+std::string ReadSyllable(const json& value, const std::string& where, double gap,
+                         Syllable* syllable) {
+    Fields f(value, where);
+    syllable->say = f.RequiredString("say");
+    if (f.Ok()) {
+        if (std::string problem = CheckSpelling(syllable->say); !problem.empty()) {
+            f.Fail("'" + syllable->say + "' does not read: " + problem);
+        }
+    }
+    syllable->hold = f.Number("hold", 0.08, 2.0, 0.25);
+    syllable->gain = f.Number("gain", 0.0, 2.0, 1.0);
+    syllable->gap = f.Number("gap", 0.0, 2.0, gap);
+    if (const json* pitch = f.Get("pitch"); pitch != nullptr && f.Ok()) {
+        auto inRange = [](const json& v) {
+            return v.is_number() && std::abs(v.get<double>()) <= 24.0;
+        };
+        if (inRange(*pitch)) {
+            syllable->pitch = {pitch->get<double>()};
+        } else if (pitch->is_array() && !pitch->empty() && pitch->size() <= 8 &&
+                   std::all_of(pitch->begin(), pitch->end(), inRange)) {
+            for (const json& point : *pitch) syllable->pitch.push_back(point.get<double>());
+        } else {
+            f.Fail("'pitch' must be semitones (-24..24) or a contour of up to 8 of them (got " +
+                   pitch->dump() + ")");
+        }
+    }
+    f.RejectUnknown();
+    return f.Error();
+}
+
+std::string ReadVoiceBody(Fields& f, Recipe* recipe) {
+    SpeechVoice& speech = recipe->speech;
+    speech.pitch = f.Number("pitch", 80.0, 1000.0, speech.pitch);
+    speech.formantScale = f.Number("formantScale", 0.7, 1.6, speech.formantScale);
+    speech.breath = f.Number("breath", 0.0, 1.0, speech.breath);
+    speech.vibrato = f.Number("vibrato", 0.0, 2.0, speech.vibrato);
+    const double gap = f.Number("gap", 0.0, 2.0, 0.04);
+    ReadEffects(f, *recipe, &recipe->echo, &recipe->reverb);
+    const json* syllables = f.Get("syllables");
+    if (f.Ok() && (syllables == nullptr || !syllables->is_array() || syllables->empty())) {
+        f.Fail("'syllables' must be a non-empty list");
+    }
+    if (!f.Ok()) return f.Error();
+    for (size_t i = 0; i < syllables->size(); ++i) {
+        Syllable syllable;
+        std::string problem = ReadSyllable(
+            (*syllables)[i], f.Where() + ": syllable " + std::to_string(i + 1), gap, &syllable);
+        if (!problem.empty()) return problem;
+        speech.syllables.push_back(std::move(syllable));
+    }
+    // The clip lasts until the speech ends plus room for its echo or reverb to ring.
+    const double spoken = SpeechSeconds(speech);
+    const double ring = recipe->reverb.mix > 0.0 || recipe->echo.mix > 0.0 ? 0.45 : 0.12;
+    recipe->length = f.Number("length", spoken, 60.0, spoken + ring);
+    return ReadEffectLayers(f, recipe, false);
+}
+
+bool ValidFolder(RecipeKind kind, const std::string& folder) {
+    if (kind == RecipeKind::Voice) return folder == "Voice/English" || folder == "Voice/Chinese";
+    return folder == "Effect" || folder == "BgMusic";
+}
+
 std::string ReadRecipe(const json& value, const std::string& source, size_t index,
                        Recipe* recipe) {
     recipe->source = source;
@@ -349,20 +419,29 @@ std::string ReadRecipe(const json& value, const std::string& source, size_t inde
     }
     recipe->about = f.RequiredString("about");
     const std::string kind = f.String("kind", "effect");
-    if (f.Ok() && kind != "effect" && kind != "music") {
-        f.Fail("unknown kind '" + kind + "' (effect or music)");
+    if (f.Ok() && kind != "effect" && kind != "music" && kind != "voice") {
+        f.Fail("unknown kind '" + kind + "' (effect, music or voice)");
     }
-    recipe->kind = kind == "music" ? RecipeKind::Music : RecipeKind::Effect;
+    recipe->kind = kind == "music"   ? RecipeKind::Music
+                   : kind == "voice" ? RecipeKind::Voice
+                                     : RecipeKind::Effect;
+    const bool voice = recipe->kind == RecipeKind::Voice;
+    if (f.Ok() && voice && !f.Has("folder")) {
+        f.Fail("a voice needs its 'folder' (Voice/English or Voice/Chinese)");
+    }
     recipe->folder = f.String("folder", recipe->kind == RecipeKind::Music ? "BgMusic" : "Effect");
-    if (f.Ok() && recipe->folder != "Effect" && recipe->folder != "BgMusic") {
-        f.Fail("unknown folder '" + recipe->folder + "' (Effect or BgMusic)");
+    if (f.Ok() && !ValidFolder(recipe->kind, recipe->folder)) {
+        f.Fail("unknown folder '" + recipe->folder + "' for a " + kind +
+               (voice ? " (Voice/English or Voice/Chinese)" : " (Effect or BgMusic)"));
     }
     recipe->loop = f.Bool("loop", recipe->kind == RecipeKind::Music);
+    if (f.Ok() && voice && recipe->loop) f.Fail("a voice cannot loop");
     recipe->peak = f.Number("peak", 0.1, 0.95, recipe->kind == RecipeKind::Music ? 0.7 : 0.85);
     if (!f.Ok()) return f.Error();
 
-    std::string problem =
-        recipe->kind == RecipeKind::Music ? ReadMusicBody(f, recipe) : ReadEffectBody(f, recipe);
+    std::string problem = recipe->kind == RecipeKind::Music   ? ReadMusicBody(f, recipe)
+                          : recipe->kind == RecipeKind::Voice ? ReadVoiceBody(f, recipe)
+                                                              : ReadEffectBody(f, recipe);
     if (!problem.empty()) return problem;
     f.RejectUnknown();
     recipe->text = value.dump();
@@ -382,6 +461,10 @@ bool Report(std::string message, std::string* error) {
 
 std::string RecipeLabel(const Recipe& recipe) {
     return recipe.source + ": recipe '" + recipe.name + "'";
+}
+
+std::string ResourcePath(const Recipe& recipe) {
+    return "Sound/" + recipe.folder + "/" + recipe.name;
 }
 
 std::optional<std::vector<Recipe>> ParseRecipes(std::string_view text, std::string_view source,
@@ -407,7 +490,7 @@ std::optional<std::vector<Recipe>> ParseRecipes(std::string_view text, std::stri
         std::string problem = ReadRecipe((*list)[i], file, i, &recipe);
         if (problem.empty()) {
             for (const Recipe& other : recipes) {
-                if (other.name == recipe.name) {
+                if (other.name == recipe.name && other.folder == recipe.folder) {
                     problem = RecipeLabel(recipe) + ": the name is used twice in the file";
                 }
             }
@@ -436,7 +519,7 @@ std::optional<std::vector<Recipe>> LoadRecipeFolder(const std::string& folder,
                                                     std::string* error) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
-    for (const char* sub : {"effects", "music"}) {
+    for (const char* sub : {"effects", "music", "voices"}) {
         std::error_code ec;
         const fs::path dir = fs::path(folder) / sub;
         if (!fs::is_directory(dir, ec)) continue;
@@ -448,20 +531,22 @@ std::optional<std::vector<Recipe>> LoadRecipeFolder(const std::string& folder,
     }
     std::sort(files.begin(), files.end());
     if (files.empty()) {
-        Report(folder + ": no recipe files in effects/ or music/", error);
+        Report(folder + ": no recipe files in effects/, music/ or voices/", error);
         return std::nullopt;
     }
     std::vector<Recipe> all;
-    std::map<std::string, std::string> seen;  // name -> file
+    std::map<std::string, std::string> seen;  // resource path -> file
     for (const fs::path& file : files) {
         auto recipes = LoadRecipes(file.string(), error);
         if (!recipes) return std::nullopt;
         for (Recipe& recipe : *recipes) {
-            if (auto it = seen.find(recipe.name); it != seen.end()) {
-                Report(RecipeLabel(recipe) + ": the name is also used in " + it->second, error);
+            if (auto it = seen.find(ResourcePath(recipe)); it != seen.end()) {
+                Report(RecipeLabel(recipe) + ": " + ResourcePath(recipe) + " is also made in " +
+                           it->second,
+                       error);
                 return std::nullopt;
             }
-            seen.emplace(recipe.name, recipe.source);
+            seen.emplace(ResourcePath(recipe), recipe.source);
             all.push_back(std::move(recipe));
         }
     }

@@ -17,6 +17,12 @@
 //     "instruments": { "bell": { "wave": "sine", "fm": { "ratio": 3.5, "index": 1.2 } } },
 //     "tracks": [ { "instrument": "bell", "octave": 5, "notes": "1 3 5 3 | ..." } ] }
 //
+// or a voice clip, syllables for the formant synthesiser (see speech.h), with optional
+// effect layers under it:
+//
+//   { "name": "great", "kind": "voice", "folder": "Voice/English", "about": "...",
+//     "pitch": 300, "syllables": [ { "say": "greit", "hold": 0.4, "pitch": [3, -2] } ] }
+//
 // Every field is checked when the file is read: unknown fields, numbers out of range, unknown
 // waves, scales, instruments and notes fail with one sentence naming the file and the recipe.
 // See docs/sound.md for the full list of fields.
@@ -25,11 +31,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/bake/sound/speech.h"
 #include "tools/bake/sound/voice.h"
 
 namespace bake::sound {
 
-enum class RecipeKind { Effect, Music };
+enum class RecipeKind { Effect, Music, Voice };
 
 // Copies of a layer's notes at `every` seconds, each `steps` semitones off the base pitch
 // and `fade` times as loud as the one before.
@@ -106,7 +113,9 @@ struct Recipe {
     std::string name;
     std::string about;
     std::string source;  // file it came from, for messages
-    std::string folder;  // "Effect" or "BgMusic": where the game looks for it
+    // Where below "Sound/" the game looks for it: "Effect", "BgMusic", "Voice/English" or
+    // "Voice/Chinese". Names are unique within a folder; the voice folders share names.
+    std::string folder;
     std::string text;    // the recipe's JSON, compact, for change detection
     RecipeKind kind = RecipeKind::Effect;
     bool loop = false;   // rendered so that its end flows into its start
@@ -115,7 +124,9 @@ struct Recipe {
     Echo echo;
     ReverbSettings reverb;
 
-    std::vector<Layer> layers;  // effects
+    std::vector<Layer> layers;  // effects; voices may add some under the speech
+
+    SpeechVoice speech;  // voices
 
     double tempo = 100.0;  // music: beats per minute
     int beatsPerBar = 4;
@@ -130,6 +141,9 @@ struct Recipe {
 // "<source>: recipe '<name>'": how messages name a recipe.
 std::string RecipeLabel(const Recipe& recipe);
 
+// "Sound/Effect/button": the resource path the game plays the recipe's sound by.
+std::string ResourcePath(const Recipe& recipe);
+
 // Reads the recipes of one file's text; `source` names the file in messages. On failure
 // returns nullopt and puts one sentence naming the file and the recipe into `*error` (or logs
 // it as an error line when `error` is null).
@@ -138,8 +152,8 @@ std::optional<std::vector<Recipe>> ParseRecipes(std::string_view text, std::stri
 std::optional<std::vector<Recipe>> LoadRecipes(const std::string& path,
                                                std::string* error = nullptr);
 
-// Every recipe file under `folder`/effects and `folder`/music (sorted by path); names must be
-// unique across the files.
+// Every recipe file under `folder`/effects, `folder`/music and `folder`/voices (sorted by
+// path); names must be unique within each output folder across the files.
 std::optional<std::vector<Recipe>> LoadRecipeFolder(const std::string& folder,
                                                     std::string* error = nullptr);
 

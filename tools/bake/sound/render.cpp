@@ -133,7 +133,7 @@ Pcm Render(const Recipe& recipe) {
     if (recipe.kind == RecipeKind::Music) {
         MusicEvents(recipe, &events);
     } else {
-        EffectEvents(recipe, &events);
+        EffectEvents(recipe, &events);  // a voice's layers too
     }
 
     const int channels = recipe.Channels();
@@ -177,6 +177,17 @@ Pcm Render(const Recipe& recipe) {
                     s[i] += note[i - at] * gs;
                 }
             }
+        }
+    }
+
+    if (recipe.kind == RecipeKind::Voice) {
+        // Speech is mono and never loops, so it simply starts the clip.
+        const std::vector<float> speech = RenderSpeech(
+            recipe.speech, length, HashSeed(recipe.folder.data(), recipe.folder.size(), 17) ^
+                                       Seed(recipe, 4242, 0));
+        for (size_t i = 0; i < length; ++i) {
+            dry[0][preroll + i] += speech[i];
+            send[0][preroll + i] += speech[i];
         }
     }
 

@@ -91,24 +91,31 @@ void RenderNote(const Voice& voice, const Note& note, std::vector<float>& out) {
     const double logTo = std::log(note.freqTo);
     const double unisonGain = 1.0 / std::sqrt(static_cast<double>(unison));
     const double twoPi = 2.0 * std::numbers::pi;
+    // Most notes hold one pitch: then it is worked out once rather than every sample.
+    const bool steady = (note.glide <= 0.0 || note.freqFrom == note.freqTo) &&
+                        voice.sweep == 0.0 && voice.vibrato.depth == 0.0;
+    const double steadyFreq = note.freqTo;
 
     for (size_t i = 0; i < frames; ++i) {
         const double t = i * dt;
         const double level = EnvelopeLevel(voice.envelope, t, note.hold);
 
-        const double logFreq = note.glide > 0.0 && t < note.glide
-                                   ? logFrom + (logTo - logFrom) * (t / note.glide)
-                                   : logTo;
-        double semitones = 0.0;
-        if (voice.sweep != 0.0) {
-            semitones += voice.sweepTime > 0.0 && t < voice.sweepTime
-                             ? voice.sweep * Squared(1.0 - t / voice.sweepTime)
-                             : 0.0;
+        double freq = steadyFreq;
+        if (!steady) {
+            const double logFreq = note.glide > 0.0 && t < note.glide
+                                       ? logFrom + (logTo - logFrom) * (t / note.glide)
+                                       : logTo;
+            double semitones = 0.0;
+            if (voice.sweep != 0.0) {
+                semitones += voice.sweepTime > 0.0 && t < voice.sweepTime
+                                 ? voice.sweep * Squared(1.0 - t / voice.sweepTime)
+                                 : 0.0;
+            }
+            if (voice.vibrato.depth != 0.0) {
+                semitones += voice.vibrato.depth * std::sin(twoPi * voice.vibrato.rate * t);
+            }
+            freq = std::exp(logFreq) * std::pow(2.0, semitones / 12.0);
         }
-        if (voice.vibrato.depth != 0.0) {
-            semitones += voice.vibrato.depth * std::sin(twoPi * voice.vibrato.rate * t);
-        }
-        const double freq = std::exp(logFreq) * std::pow(2.0, semitones / 12.0);
 
         double value = 0.0;
         if (voice.wave == Wave::Noise) {

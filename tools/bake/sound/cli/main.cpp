@@ -3,7 +3,8 @@
 //   bake_sound --out DIR [--assets assets/sound] [--format ogg|wav] [--quality 0.4]
 //              [--stamps FILE] [--only NAME] [--table]
 //
-// --only renders one recipe (for tweaking); --table prints a Markdown table of every sound
+// --only renders the recipes of one name or resource path ("great", "Sound/Voice/Chinese/great")
+// for tweaking; --table prints a Markdown table of every sound
 // (name, file, length, peak, description) on standard output; the summary and timing go to
 // standard error. Exit status 0 on success, 1 on a bad recipe or option.
 #include <chrono>
@@ -35,8 +36,9 @@ int BakeOne(const std::string& assets, const std::string& out, const std::string
     std::string error;
     auto recipes = sound::LoadRecipeFolder(assets, &error);
     if (!recipes) return std::fprintf(stderr, "bake_sound: %s\n", error.c_str()), 1;
+    int done = 0;
     for (const sound::Recipe& recipe : *recipes) {
-        if (recipe.name != only) continue;
+        if (recipe.name != only && sound::ResourcePath(recipe) != only) continue;
         sound::Pcm pcm;
         auto bytes = sound::BakeRecipe(recipe, settings, &pcm, &error);
         if (!bytes) return std::fprintf(stderr, "bake_sound: %s\n", error.c_str()), 1;
@@ -49,8 +51,9 @@ int BakeOne(const std::string& assets, const std::string& out, const std::string
         if (!file) return std::fprintf(stderr, "bake_sound: cannot write %s\n", target.c_str()), 1;
         std::fprintf(stderr, "bake_sound: %s (%.2f s, peak %.2f, %zu bytes)\n", target.c_str(),
                      pcm.Seconds(), pcm.Peak(), bytes->size());
-        return 0;
+        ++done;
     }
+    if (done > 0) return 0;
     std::fprintf(stderr, "bake_sound: no recipe named '%s'\n", only.c_str());
     return 1;
 }
