@@ -1,0 +1,25 @@
+#include "shell/game_container.h"
+
+#include "shell/native_2d_layer_scaler.h"
+#include "shell/ui_container.h"
+
+namespace shell {
+
+REGISTER_COMPONENT(UIContainer) { t.Field("gameContainer", &UIContainer::gameContainer); }
+
+REGISTER_COMPONENT(GameContainer) {
+    t.Field("uiCon", &GameContainer::uiCon);
+    t.Field("canvas", &GameContainer::canvas);
+}
+
+void GameContainer::SetUiContainer(engine::Node* uiRoot) {
+    uiCon = engine::Handle<engine::Node>(uiRoot);
+    engine::Node* parent = uiRoot ? uiRoot->GetParent() : nullptr;
+    canvas = engine::Handle<engine::Node>(parent);
+    if (!parent) return;
+    auto* scaler = GetNode()->GetComponent<Native2DLayerScaler>();
+    if (!scaler) scaler = GetNode()->AddComponent<Native2DLayerScaler>();
+    scaler->SetCanvas(parent);
+}
+
+}  // namespace shell
