@@ -5,18 +5,11 @@
 #include <cmath>
 
 #include "tools/bake/art/families.h"
+#include "tools/bake/art/font.h"
+#include "tools/bake/art/lettering.h"
 #include "tools/bake/art/paint.h"
 
 namespace bake::art {
-
-namespace {
-
-constexpr ParamSpec kButtonParams[] = {
-    {"colour", ParamKind::Colour, true, 0, 0, {}, "the button's colour"},
-    {"rim", ParamKind::Colour, false, 0, 0, {}, "the outer rim (default white)"},
-    {"radius", ParamKind::Number, false, 4, 200, {}, "corner radius in pixels (default 30)"},
-    {"depth", ParamKind::Number, false, 0, 40, {}, "height of the darker base in pixels (default 7)"},
-};
 
 // A glossy rounded button filling (x, y, w, h): rim, darker base, shaded face, gloss band.
 void GlossyBox(cairo_t* cr, double x, double y, double w, double h, double r, Colour colour,
@@ -43,10 +36,55 @@ void GlossyBox(cairo_t* cr, double x, double y, double w, double h, double r, Co
     Gloss(cr, ix + ir * 0.45, iy + b * 0.7, iw - ir * 0.9, gh, std::min(ir * 0.7, gh / 2));
 }
 
+namespace {
+
+constexpr ParamSpec kButtonParams[] = {
+    {"colour", ParamKind::Colour, true, 0, 0, {}, "the button's colour"},
+    {"rim", ParamKind::Colour, false, 0, 0, {}, "the outer rim (default white)"},
+    {"radius", ParamKind::Number, false, 4, 200, {}, "corner radius in pixels (default 30)"},
+    {"depth", ParamKind::Number, false, 0, 40, {}, "height of the darker base in pixels (default 7)"},
+    {"icon", ParamKind::Choice, false, 0, 0, kIconGlyphs, "a white symbol on the face"},
+    {"iconAt", ParamKind::Choice, false, 0, 0, "left|middle",
+     "where the symbol sits (default left when there is a text, else middle); on a 9-slice "
+     "button put it left, inside the left border, so that stretching leaves it whole"},
+    {"text", ParamKind::Text, false, 0, 0, {}, "a label drawn in (UTF-8); labels that change with "
+     "the language are texts at run time instead"},
+    {"script", ParamKind::Choice, false, 0, 0, kScriptChoices, "the label's script (default latin)"},
+    {"textColour", ParamKind::Colour, false, 0, 0, {}, "label colour (default white)"},
+};
+
 std::string DrawButton(const DrawContext& c) {
+    cairo_t* cr = c.cr;
     double r = c.params.Number("radius", 30);
-    GlossyBox(c.cr, 2, 1, c.width - 4, c.height - 5, r, c.params.Rgba("colour", style::kGreen),
-              c.params.Rgba("rim", style::kWhite), c.params.Number("depth", 7));
+    Colour colour = c.params.Rgba("colour", style::kGreen);
+    double depth = c.params.Number("depth", 7);
+    double x = 2, y = 1, w = c.width - 4, h = c.height - 5;
+    GlossyBox(cr, x, y, w, h, r, colour, c.params.Rgba("rim", style::kWhite), depth);
+    // The face (above the base) that the icon and label centre on.
+    double rim = std::max(3.0, std::min(w, h) * 0.05);
+    double faceTop = y + rim, faceH = h - 2 * rim - depth, faceMid = faceTop + faceH / 2;
+    double left = x + rim + std::min(r, faceH) * 0.35, right = x + w - rim - std::min(r, faceH) * 0.35;
+    bool hasText = c.params.Has("text");
+    if (c.params.Has("icon")) {
+        double size = faceH * 1.25;
+        bool atLeft = c.params.Text("iconAt", hasText ? "left" : "middle") == "left";
+        double cx = atLeft ? left + size * 0.42 : (left + right) / 2;
+        DrawSymbol(cr, c.params.Text("icon", "play"), cx, faceMid, size, colour);
+        if (atLeft) left = cx + size * 0.3;
+    }
+    if (hasText) {
+        std::string text = c.params.Text("text", "");
+        std::string script = c.params.Text("script", "latin");
+        std::string problem = UseScriptFont(cr, script, text);
+        if (!problem.empty()) return problem;
+        double pad = faceH * 0.12;
+        // One size for every label of a height (so a row of buttons reads alike), smaller only
+        // when the text would not fit across.
+        double size = FitFontSize(cr, text, right - left - 2 * pad, faceH, faceH * 0.5);
+        Lettering(cr, text, (left + right) / 2, faceMid, c.params.Rgba("textColour", style::kWhite),
+                  OutlineColour(colour), std::max(1.5, size * 0.09),
+                  script == "latin" || script == "cyrillic" ? "H" : nullptr);
+    }
     return {};
 }
 
@@ -104,6 +142,8 @@ std::string DrawDimmer(const DrawContext& c) {
 constexpr ParamSpec kDigitKeyParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "rim and base (default blue)"},
     {"face", ParamKind::Colour, false, 0, 0, {}, "key top (default cream)"},
+    {"label", ParamKind::Text, false, 0, 0, {}, "the digit printed on the key (default none: "
+     "the digit is text at run time)"},
 };
 
 // A round key; the digit is text laid over it at run time.
@@ -132,6 +172,13 @@ std::string DrawDigitKey(const DrawContext& c) {
     cairo_fill_preserve(cr);
     StrokeKeep(cr, Darken(rim, 0.15), 2.2);
     cairo_new_path(cr);
+    if (c.params.Has("label")) {
+        std::string label = c.params.Text("label", "");
+        std::string problem = UseScriptFont(cr, "latin", label);
+        if (!problem.empty()) return problem;
+        FitFontSize(cr, label, 52, 46, 60);
+        Lettering(cr, label, 55, 52, Darken(rim, 0.25), style::kWhite, 2.5);
+    }
     Ellipse(cr, 55, 30, 26, 11);
     Gradient gloss = Gradient::Linear(0, 19, 0, 41);
     gloss.Stop(0.0, Rgb(0xffffff, 0.9)).Stop(1.0, Rgb(0xffffff, 0.0));

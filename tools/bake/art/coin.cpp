@@ -131,8 +131,41 @@ std::string DrawCounter(const DrawContext& c) {
     return {};
 }
 
+constexpr ParamSpec kCoinsParams[] = {
+    {"count", ParamKind::Int, false, 3, 12, {}, "coins in the heap (default 6)"},
+    {"colour", ParamKind::Colour, false, 0, 0, {}, "metal (default gold)"},
+};
+
+// A heap of coins in a 160 x 120 frame: rows of coins, the back ones higher and smaller.
+std::string DrawCoins(const DrawContext& c) {
+    cairo_t* cr = c.cr;
+    double s = std::min(c.width / 160.0, c.height / 120.0);
+    cairo_translate(cr, (c.width - 160 * s) / 2, (c.height - 120 * s) / 2);
+    cairo_scale(cr, s, s);
+    Colour metal = c.params.Rgba("colour", style::kGold);
+    int count = c.params.Int("count", 6);
+    // Places from the back row to the front, as (x, y, scale) of a 96-unit coin.
+    constexpr double kPlaces[][3] = {
+        {50, 2, 0.5},  {78, 0, 0.5},  {30, 22, 0.55}, {64, 18, 0.58}, {96, 22, 0.55},
+        {14, 44, 0.6}, {46, 40, 0.62}, {82, 40, 0.62}, {110, 46, 0.58}, {28, 62, 0.6},
+        {62, 60, 0.64}, {96, 62, 0.6},
+    };
+    int first = 12 - count;
+    for (int i = first; i < 12; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, kPlaces[i][0], kPlaces[i][1]);
+        cairo_scale(cr, kPlaces[i][2], kPlaces[i][2]);
+        DrawCoinAt(cr, metal, true);
+        cairo_restore(cr);
+    }
+    return {};
+}
+
 }  // namespace
 
+Family CoinsFamily() {
+    return {"coins", "a heap of gold coins (rewards, the gold-short page)", kCoinsParams, DrawCoins};
+}
 Family CoinFamily() { return {"coin", "a gold coin with rim, struck star and shine", kCoinParams, DrawCoin}; }
 
 Family CounterFamily() {

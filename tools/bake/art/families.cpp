@@ -9,7 +9,10 @@ std::span<const Family> Families() {
         FishFamily(),    CoinFamily(),     CounterFamily(),    ButtonFamily(),  IconFamily(),
         PanelFamily(),   DimmerFamily(),   HandFamily(),       TapFamily(),     SparkleFamily(),
         StarFamily(),    HeartFamily(),    BubbleFamily(),     DigitKeyFamily(), LoadingBarFamily(),
-        LogoFamily(),    BackgroundFamily(), GroundFamily(),
+        LogoFamily(),    BackgroundFamily(), GroundFamily(),     CoinsFamily(),   GlowFamily(),
+        RibbonFamily(),  TipFamily(),      FieldFamily(),      SwitchFamily(),  CreatureFamily(),
+        CoralFamily(),   WeedFamily(),     DecorFamily(),      ToolFamily(),    WishFamily(),
+        StructureFamily(),
     };
     return families;
 }

@@ -776,12 +776,17 @@ constexpr ParamSpec kFishParams[] = {
     {"kind", ParamKind::Int, true, 1, kFishKindCount, {}, "which of the forty kinds"},
     {"badge", ParamKind::Flag, false, 0, 0, {}, "draw it small on a round badge (list pictures)"},
     {"badgeColour", ParamKind::Colour, false, 0, 0, {}, "badge colour (default sea_light)"},
+    {"facing", ParamKind::Choice, false, 0, 0, "left|right",
+     "which way it swims (default left in the tank, where a negative x scale turns it right; "
+     "right on a badge)"},
 };
 
 std::string DrawFish(const DrawContext& c) {
     cairo_t* cr = c.cr;
     int kind = c.params.Int("kind", 1);
-    if (!c.params.Flag("badge", false)) {
+    bool onBadge = c.params.Flag("badge", false);
+    if (c.params.Text("facing", onBadge ? "right" : "left") == "left") MirrorX(cr, c.width);
+    if (!onBadge) {
         double s = std::min(c.width / kFrameW, c.height / kFrameH);
         cairo_translate(cr, (c.width - kFrameW * s) / 2, (c.height - kFrameH * s) / 2);
         cairo_scale(cr, s, s);
@@ -820,7 +825,7 @@ std::string DrawFish(const DrawContext& c) {
 }  // namespace
 
 Family FishFamily() {
-    return {"fish", "forty fish kinds facing right; badge: the same fish on a round list badge",
+    return {"fish", "forty fish kinds; badge: the same fish on a round list badge",
             kFishParams, DrawFish};
 }
 

@@ -62,6 +62,14 @@ const OpenFace* Open(const std::string& path, int index, std::string* error) {
 
 }  // namespace
 
+FontChoice FontForScript(std::string_view script) {
+    if (script == "sc") return {kNotoSansCjkBold, kCjkSimplifiedChinese};
+    if (script == "tc") return {kNotoSansCjkBold, kCjkTraditionalChinese};
+    if (script == "jp") return {kNotoSansCjkBold, kCjkJapanese};
+    if (script == "kr") return {kNotoSansCjkBold, kCjkKorean};
+    return {kDejaVuSansBold, 0};
+}
+
 cairo_font_face_t* OpenFont(const std::string& path, int index, std::string* error) {
     std::lock_guard lock(CacheMutex());
     const OpenFace* face = Open(path, index, error);

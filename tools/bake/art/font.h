@@ -12,12 +12,28 @@ namespace bake::art {
 inline constexpr const char* kDejaVuSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 inline constexpr const char* kDejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr const char* kNotoSansCjkBold = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+inline constexpr const char* kNotoSansCjkRegular =
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
 // Face indices inside the Noto CJK collections: the regional glyph forms of each script.
 inline constexpr int kCjkJapanese = 0;
 inline constexpr int kCjkKorean = 1;
 inline constexpr int kCjkSimplifiedChinese = 2;
 inline constexpr int kCjkTraditionalChinese = 3;
+
+// The scripts a drawn text can be in, as a recipe names them: Latin, Cyrillic, simplified and
+// traditional Chinese, Japanese, Korean.
+inline constexpr const char* kScriptChoices = "latin|cyrillic|sc|tc|jp|kr";
+
+struct FontChoice {
+    const char* path;
+    int index;  // face inside a collection file
+};
+
+// The font that sprites draw text of `script` with (one of kScriptChoices; anything else gets
+// the Latin font): DejaVu Sans Bold for Latin and Cyrillic, the regional face of Noto Sans CJK
+// Bold for the others.
+FontChoice FontForScript(std::string_view script);
 
 // The Cairo face for face `index` of the font file at `path`, or null with a sentence in
 // `*error`. The returned face belongs to the cache; do not destroy it.

@@ -261,6 +261,120 @@ void Symbol(cairo_t* cr, const std::string& glyph, const Ink& ink) {
         cairo_move_to(cr, 39, 59);
         cairo_line_to(cr, 81, 59);
         StrokePath(cr, ink, 14);
+    } else if (glyph == "voice_on" || glyph == "voice_off") {
+        RoundedRect(cr, 50, 30, 20, 36, 10);
+        FillPath(cr, ink);
+        cairo_arc_negative(cr, 60, 54, 19, kPi, 0);
+        cairo_move_to(cr, 60, 73);
+        cairo_line_to(cr, 60, 84);
+        cairo_move_to(cr, 48, 86);
+        cairo_line_to(cr, 72, 86);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, 60, 54, 19, kPi, 0);
+        StrokePath(cr, ink, 6);
+        if (glyph == "voice_off") Slash(cr, ink);
+    } else if (glyph == "next") {
+        cairo_move_to(cr, 38, 59);
+        cairo_line_to(cr, 78, 59);
+        cairo_move_to(cr, 62, 40);
+        cairo_line_to(cr, 81, 59);
+        cairo_line_to(cr, 62, 78);
+        StrokePath(cr, ink, 13);
+    } else if (glyph == "star") {
+        Star(cr, 60, 61, 33, 15.5, 5, 0, 0.45);
+        SetColour(cr, ink.colour);
+        cairo_set_line_width(cr, 5 + ink.grow);
+        cairo_fill_preserve(cr);
+        cairo_stroke(cr);
+    } else if (glyph == "language") {
+        Circle(cr, 60, 59, 28);
+        StrokePath(cr, ink, 6);
+        Ellipse(cr, 60, 59, 11, 28);
+        cairo_move_to(cr, 33, 59);
+        cairo_line_to(cr, 87, 59);
+        cairo_move_to(cr, 38, 45);
+        cairo_line_to(cr, 82, 45);
+        cairo_move_to(cr, 38, 73);
+        cairo_line_to(cr, 82, 73);
+        StrokePath(cr, ink, 4.5);
+    } else if (glyph == "document") {
+        RoundedRect(cr, 37, 30, 46, 58, 6);
+        FillPath(cr, ink);
+        if (!ink.outlinePass) {
+            for (double y : {45.0, 57.0, 69.0}) {
+                cairo_move_to(cr, 47, y);
+                cairo_line_to(cr, y == 69.0 ? 62 : 73, y);
+            }
+            SetColour(cr, ink.cut);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke(cr);
+        }
+    } else if (glyph == "shield") {
+        cairo_move_to(cr, 60, 29);
+        cairo_curve_to(cr, 70, 35, 78, 37, 86, 37);
+        cairo_curve_to(cr, 86, 62, 78, 79, 60, 89);
+        cairo_curve_to(cr, 42, 79, 34, 62, 34, 37);
+        cairo_curve_to(cr, 42, 37, 50, 35, 60, 29);
+        cairo_close_path(cr);
+        SetColour(cr, ink.colour);
+        cairo_set_line_width(cr, 4 + ink.grow);
+        cairo_fill_preserve(cr);
+        cairo_stroke(cr);
+        if (!ink.outlinePass) {
+            cairo_move_to(cr, 48, 59);
+            cairo_line_to(cr, 57, 68);
+            cairo_line_to(cr, 73, 50);
+            SetColour(cr, ink.cut);
+            cairo_set_line_width(cr, 7);
+            cairo_stroke(cr);
+        }
+    } else if (glyph == "backspace") {
+        cairo_move_to(cr, 29, 59);
+        cairo_line_to(cr, 47, 39);
+        cairo_line_to(cr, 88, 39);
+        cairo_line_to(cr, 88, 79);
+        cairo_line_to(cr, 47, 79);
+        cairo_close_path(cr);
+        SetColour(cr, ink.colour);
+        cairo_set_line_width(cr, 7 + ink.grow);
+        cairo_fill_preserve(cr);
+        cairo_stroke(cr);
+        if (!ink.outlinePass) {
+            cairo_move_to(cr, 58, 50);
+            cairo_line_to(cr, 76, 68);
+            cairo_move_to(cr, 76, 50);
+            cairo_line_to(cr, 58, 68);
+            SetColour(cr, ink.cut);
+            cairo_set_line_width(cr, 7);
+            cairo_stroke(cr);
+        }
+    } else if (glyph == "share") {
+        cairo_move_to(cr, 42, 60);
+        cairo_line_to(cr, 78, 40);
+        cairo_move_to(cr, 42, 60);
+        cairo_line_to(cr, 78, 79);
+        StrokePath(cr, ink, 6);
+        Circle(cr, 41, 60, 10);
+        Circle(cr, 79, 39, 10);
+        Circle(cr, 79, 80, 10);
+        FillPath(cr, ink);
+    } else if (glyph == "gift") {
+        cairo_arc(cr, 51, 38, 9, kPi * 0.3, kPi * 1.9);
+        cairo_line_to(cr, 60, 45);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, 69, 38, 9, kPi * 0.7, kPi * -0.9);
+        cairo_line_to(cr, 60, 45);
+        StrokePath(cr, ink, 6);
+        RoundedRect(cr, 30, 45, 60, 15, 4);
+        RoundedRect(cr, 35, 60, 50, 28, 4);
+        FillPath(cr, ink);
+        if (!ink.outlinePass) {
+            cairo_rectangle(cr, 56, 45, 8, 43);
+            SetColour(cr, ink.cut);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 35, 58.5, 50, 3);
+            cairo_fill(cr);
+        }
     } else if (glyph == "question") {
         cairo_arc(cr, 60, 47, 14, kPi * 1.05, kPi * 2.25);
         cairo_curve_to(cr, 66, 58, 60, 60, 60, 67);
@@ -272,10 +386,7 @@ void Symbol(cairo_t* cr, const std::string& glyph, const Ink& ink) {
 }
 
 constexpr ParamSpec kIconParams[] = {
-    {"glyph", ParamKind::Choice, true, 0, 0,
-     "close|settings|sound_on|sound_off|music_on|music_off|back|home|camera|play|video|lock|"
-     "tick|plus|minus|question",
-     "the symbol"},
+    {"glyph", ParamKind::Choice, true, 0, 0, kIconGlyphs, "the symbol"},
     {"colour", ParamKind::Colour, true, 0, 0, {}, "the disc (or the symbol without a plate)"},
     {"plate", ParamKind::Flag, false, 0, 0, {}, "draw the round glossy disc (default on)"},
 };
@@ -338,21 +449,28 @@ std::string DrawIcon(const DrawContext& c) {
     gloss.Use(cr);
     cairo_fill(cr);
     // The symbol: a soft dark copy under a white one.
-    cairo_save(cr);
-    cairo_translate(cr, 0, 2.5);
-    cairo_push_group(cr);
-    Symbol(cr, glyph, Ink{Darken(colour, 0.35), 0.0, Darken(colour, 0.35), true});
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.55);
-    cairo_restore(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 0, -1.5);
-    Symbol(cr, glyph, Ink{style::kWhite, 0.0, colour, false});
-    cairo_restore(cr);
+    DrawSymbol(cr, glyph, 60, 60, 120, colour);
     return {};
 }
 
 }  // namespace
+
+void DrawSymbol(cairo_t* cr, const std::string& glyph, double cx, double cy, double size,
+                Colour plate) {
+    cairo_save(cr);
+    cairo_translate(cr, cx - size / 2, cy - size / 2);
+    cairo_scale(cr, size / 120.0, size / 120.0);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 2.5);
+    cairo_push_group(cr);
+    Symbol(cr, glyph, Ink{Darken(plate, 0.35), 0.0, Darken(plate, 0.35), true});
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.55);
+    cairo_restore(cr);
+    cairo_translate(cr, 0, -1.5);
+    Symbol(cr, glyph, Ink{style::kWhite, 0.0, plate, false});
+    cairo_restore(cr);
+}
 
 Family IconFamily() {
     return {"icon", "round glossy icon buttons with a white symbol, or the symbol alone",

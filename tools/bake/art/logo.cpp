@@ -9,6 +9,7 @@
 
 #include "tools/bake/art/families.h"
 #include "tools/bake/art/font.h"
+#include "tools/bake/art/lettering.h"
 #include "tools/bake/art/paint.h"
 
 namespace bake::art {
@@ -17,7 +18,7 @@ namespace {
 
 constexpr ParamSpec kLogoParams[] = {
     {"text", ParamKind::Text, true, 0, 0, {}, "the title, UTF-8; a '\\n' forces the line break"},
-    {"script", ParamKind::Choice, true, 0, 0, "latin|cyrillic|sc|tc|jp|kr", "chooses the font"},
+    {"script", ParamKind::Choice, true, 0, 0, kScriptChoices, "chooses the font"},
     {"outline", ParamKind::Colour, false, 0, 0, {}, "outer rim (default deep sea)"},
 };
 
@@ -27,19 +28,6 @@ constexpr std::uint32_t kLetterColours[] = {0xff8236, 0xffc61f, 0x4fd08a, 0x3fa8
 double Letters(const std::string& text) {
     return double(std::count_if(text.begin(), text.end(),
                                 [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
-}
-
-struct FontChoice {
-    const char* path;
-    int index;
-};
-
-FontChoice FontFor(const std::string& script) {
-    if (script == "sc") return {kNotoSansCjkBold, kCjkSimplifiedChinese};
-    if (script == "tc") return {kNotoSansCjkBold, kCjkTraditionalChinese};
-    if (script == "jp") return {kNotoSansCjkBold, kCjkJapanese};
-    if (script == "kr") return {kNotoSansCjkBold, kCjkKorean};
-    return {kDejaVuSansBold, 0};
 }
 
 struct Glyph {
@@ -84,21 +72,12 @@ std::string DrawLogo(const DrawContext& c) {
     std::string text = c.params.Text("text", "Coral Cove");
     std::string script = c.params.Text("script", "latin");
     Colour rim = c.params.Rgba("outline", Rgb(0x1b4f9c));
-    FontChoice font = FontFor(script);
     std::string letters = text;
     std::erase(letters, '\n');  // the line break is a layout mark, not a glyph
-    std::string missing = CheckGlyphs(font.path, font.index, letters);
-    if (!missing.empty()) return missing;
-    std::string error;
-    cairo_font_face_t* face = OpenFont(font.path, font.index, &error);
-    if (!face) return error;
-
-    cairo_set_font_face(cr, face);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
+    std::string problem = UseScriptFont(cr, script, letters);
+    if (!problem.empty()) return problem;
+    // The shadow draws on a context of its own, so the face travels with the shape.
+    cairo_font_face_t* face = cairo_get_font_face(cr);
 
     // Measure at a reference size, then scale to fit with room for the rims.
     constexpr double kRef = 100.0;

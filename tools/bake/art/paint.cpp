@@ -36,6 +36,11 @@ void BoxBlurA8(unsigned char* data, int w, int h, int stride, int radius) {
 
 }  // namespace
 
+void MirrorX(cairo_t* cr, int width) {
+    cairo_translate(cr, width, 0);
+    cairo_scale(cr, -1, 1);
+}
+
 void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
 Gradient Gradient::Linear(double x0, double y0, double x1, double y1) {
@@ -157,6 +162,12 @@ void FillShaded(cairo_t* cr, Colour fill, double y0, double y1) {
         .Stop(1.0, Darken(fill, style::kFillDarkBottom));
     g.Use(cr);
     cairo_fill_preserve(cr);
+}
+
+void PaintShape(cairo_t* cr, Colour fill, double y0, double y1, double outline) {
+    FillShaded(cr, fill, y0, y1);
+    Outline(cr, fill, outline);
+    cairo_new_path(cr);
 }
 
 void FillRound(cairo_t* cr, Colour fill, double hx, double hy, double r) {

@@ -44,6 +44,10 @@ void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
 // A heart `size` wide centred on (cx, cy).
 void Heart(cairo_t* cr, double cx, double cy, double size);
 
+// Mirrors the context left to right over a sprite `width` pixels wide: drawings made facing
+// right come out facing left.
+void MirrorX(cairo_t* cr, int width);
+
 // --- Lines. ---
 // `units` of the current user space, but never thinner than kOutlineMinPixels on the device.
 double LineWidth(cairo_t* cr, double units);
@@ -58,6 +62,11 @@ Colour OutlineColour(Colour fill);
 void FillShaded(cairo_t* cr, Colour fill, double y0, double y1);
 // Radial: light spot near (hx, hy), the fill, a darker rim at radius r from it.
 void FillRound(cairo_t* cr, Colour fill, double hx, double hy, double r);
+
+// The usual body of a drawing: fills the current path with FillShaded over [y0, y1], gives it
+// the house outline `outline` units wide and clears the path.
+void PaintShape(cairo_t* cr, Colour fill, double y0, double y1,
+                double outline = style::kOutlineAt256);
 
 // --- Effects. ---
 using Shape = std::function<void(cairo_t*)>;  // appends a path in the current user space

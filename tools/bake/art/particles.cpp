@@ -83,6 +83,7 @@ std::string DrawSparkle(const DrawContext& c) {
 constexpr ParamSpec kStarParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "default sunny"},
     {"glow", ParamKind::Flag, false, 0, 0, {}, "a soft glow around it (default off)"},
+    {"empty", ParamKind::Flag, false, 0, 0, {}, "the empty socket of a rating star (default off)"},
 };
 
 std::string DrawStarSprite(const DrawContext& c) {
@@ -92,6 +93,27 @@ std::string DrawStarSprite(const DrawContext& c) {
     bool glow = c.params.Flag("glow", false);
     double r = glow ? 25 : 29;
     auto shape = [&](cairo_t* k) { Star(k, 32, 33.5, r, r * 0.5, 5, 0, 0.55); };
+    if (c.params.Flag("empty", false)) {
+        // Sunk into the page: a darker top edge inside, lit below.
+        Colour socket = c.params.Rgba("colour", Rgb(0xc9b99a));
+        cairo_new_path(cr);
+        shape(cr);
+        Gradient g = Gradient::Linear(0, 33.5 - r, 0, 33.5 + r);
+        g.Stop(0.0, Darken(socket, 0.18)).Stop(1.0, Lighten(socket, 0.3));
+        g.Use(cr);
+        cairo_fill_preserve(cr);
+        Outline(cr, socket, 3.0);
+        cairo_new_path(cr);
+        cairo_save(cr);
+        shape(cr);
+        cairo_clip(cr);
+        cairo_translate(cr, 0, 3);
+        shape(cr);
+        StrokeKeep(cr, WithAlpha(Darken(socket, 0.3), 0.35), 4);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        return {};
+    }
     if (glow) SoftShadow(cr, shape, 0, 0, 10, WithAlpha(Lighten(colour, 0.3), 0.9));
     cairo_new_path(cr);
     shape(cr);
@@ -146,8 +168,29 @@ std::string DrawBubbleSprite(const DrawContext& c) {
     return {};
 }
 
+constexpr ParamSpec kGlowParams[] = {
+    {"colour", ParamKind::Colour, false, 0, 0, {}, "default white"},
+    {"core", ParamKind::Number, false, 0, 0.9, {}, "share of the radius that is solid (default 0.15)"},
+};
+
+// A soft round dot that fades to nothing: the grain of sparkle and star bursts.
+std::string DrawGlow(const DrawContext& c) {
+    cairo_t* cr = c.cr;
+    FitSquare(c, 64);
+    Colour colour = c.params.Rgba("colour", style::kWhite);
+    double core = c.params.Number("core", 0.15);
+    Circle(cr, 32, 32, 31);
+    Gradient g = Gradient::Radial(32, 32, 0, 32, 32, 31);
+    g.Stop(0.0, colour).Stop(core, colour).Stop(core + (1 - core) * 0.35, WithAlpha(colour, 0.45));
+    g.Stop(1.0, WithAlpha(colour, 0.0));
+    g.Use(cr);
+    cairo_fill(cr);
+    return {};
+}
+
 }  // namespace
 
+Family GlowFamily() { return {"glow", "a soft glowing dot for particles", kGlowParams, DrawGlow}; }
 Family TapFamily() { return {"tap", "the tap feedback: a bright ring with sparks", kTapParams, DrawTap}; }
 Family SparkleFamily() {
     return {"sparkle", "a glowing four-pointed sparkle", kSparkleParams, DrawSparkle};

@@ -28,17 +28,16 @@ std::optional<std::vector<Recipe>> Fail(std::string sentence, std::string* error
 // Fills `recipe` from one element of "recipes"; returns a problem of the JSON shape, or "".
 std::string ReadRecipe(const json& item, Recipe& recipe) {
     if (!item.is_object()) return "is not an object";
+    // The name first, so that every later problem can name the recipe.
+    auto name = item.find("name");
+    if (name != item.end() && name->is_string()) recipe.name = name->get<std::string>();
     for (const auto& [key, value] : item.items()) {
         if (key != "name" && key != "family" && key != "size" && key != "params" &&
             key != "slice") {
             return "unknown field '" + key + "' (a recipe has name, family, size, params, slice)";
         }
     }
-    auto name = item.find("name");
-    if (name == item.end() || !name->is_string() || name->get<std::string>().empty()) {
-        return "has no 'name' text";
-    }
-    recipe.name = name->get<std::string>();
+    if (recipe.name.empty()) return "has no 'name' text";
     auto family = item.find("family");
     if (family == item.end() || !family->is_string()) return "has no 'family' text";
     recipe.family = family->get<std::string>();

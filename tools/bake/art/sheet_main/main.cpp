@@ -4,14 +4,19 @@
 //   bake_art_sheet RECIPES.json OUT.png [--width PIXELS] [--max PIXELS] [--title TEXT]
 //   bake_art_sheet --palette OUT.png     the style palette as swatches
 //   bake_art_sheet --families            every family and its parameters, as Markdown
+//   bake_art_sheet --languages TEXTS_DIR OUT.png
+//                                        a sample line of every language in the font the game
+//                                        shows it in; fails naming a character a font lacks
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <cairo.h>
+#include <nlohmann/json.hpp>
 
 #include "tools/bake/art/draw.h"
 #include "tools/bake/art/family.h"
@@ -32,7 +37,8 @@ int Usage() {
                  "usage: bake_art_sheet RECIPES.json OUT.png [--width PIXELS] [--max PIXELS] "
                  "[--title TEXT]\n"
                  "       bake_art_sheet --palette OUT.png\n"
-                 "       bake_art_sheet --families\n");
+                 "       bake_art_sheet --families\n"
+                 "       bake_art_sheet --languages TEXTS_DIR OUT.png\n");
     return 2;
 }
 
@@ -62,6 +68,34 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
     }
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+// Writes `surface` as a PNG and destroys it; false (with a message) when it cannot.
+bool WriteSheet(cairo_surface_t* surface, const std::string& out) {
+    cairo_status_t status = cairo_surface_write_to_png(surface, out.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "bake_art_sheet: cannot write %s: %s\n", out.c_str(),
+                     cairo_status_to_string(status));
+        return false;
+    }
+    return true;
+}
+
+// Paints `sheet` in the light page colour with `title` at its top; the caller destroys
+// the context and writes the surface. Null when the title font will not open.
+cairo_t* StartSheet(cairo_surface_t* sheet, const std::string& title) {
+    cairo_t* cr = cairo_create(sheet);
+    SetColour(cr, Rgb(0xf8fafc));
+    cairo_paint(cr);
+    if (!UseFont(cr, kDejaVuSansBold, 20)) {
+        cairo_destroy(cr);
+        return nullptr;
+    }
+    SetColour(cr, Rgb(0x1d3f73));
+    cairo_move_to(cr, kPad, kPad + 22);
+    cairo_show_text(cr, title.c_str());
+    return cr;
 }
 
 int PrintFamilies() {
@@ -121,13 +155,97 @@ int Palette(const std::string& out) {
         cairo_show_text(cr, name.c_str());
     }
     cairo_destroy(cr);
-    cairo_status_t status = cairo_surface_write_to_png(surface, out.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "bake_art_sheet: cannot write %s\n", out.c_str());
-        return 1;
+    return WriteSheet(surface, out) ? 0 : 1;
+}
+
+// The twelve languages, the font resource the game gives each and the file behind it.
+struct LanguageFont {
+    const char* language;
+    const char* resource;
+    FontChoice file;
+};
+
+constexpr LanguageFont kLanguageFonts[] = {
+    {"English", "Font/English", {kDejaVuSans, 0}},
+    {"ChineseSimplified", "Font/ChineseSimplified", {kNotoSansCjkRegular, kCjkSimplifiedChinese}},
+    {"ChineseTraditional", "Font/ChineseSimplified", {kNotoSansCjkRegular, kCjkSimplifiedChinese}},
+    {"German", "Font/English", {kDejaVuSans, 0}},
+    {"French", "Font/English", {kDejaVuSans, 0}},
+    {"Spanish", "Font/English", {kDejaVuSans, 0}},
+    {"Portuguese", "Font/English", {kDejaVuSans, 0}},
+    {"Italian", "Font/English", {kDejaVuSans, 0}},
+    {"Dutch", "Font/English", {kDejaVuSans, 0}},
+    {"Russian", "Font/Russian", {kDejaVuSans, 0}},
+    {"Japanese", "Font/Japanese", {kNotoSansCjkRegular, kCjkJapanese}},
+    {"Korean", "Font/Korean", {kNotoSansCjkRegular, kCjkKorean}},
+};
+
+// The texts shown per language: short ones a player meets on the first pages.
+constexpr const char* kSampleIds[] = {"Are you a grown-up?", "notenough", "Privacy Policy",
+                                      "threetimes"};
+
+int Languages(const std::string& textsDir, const std::string& out) {
+    constexpr double kW = 1600, kRowH = 118, kTop = 60;
+    int h = int(kTop + kRowH * std::size(kLanguageFonts) + kPad);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kW), h);
+    cairo_t* cr = StartSheet(sheet, "The twelve languages in the fonts the game shows them in");
+    if (!cr) return 1;
+    int failures = 0;
+    double y = kTop;
+    for (const LanguageFont& lf : kLanguageFonts) {
+        std::string path = textsDir + "/" + lf.language + ".json";
+        std::ifstream in(path);
+        nlohmann::json texts = nlohmann::json::parse(in, nullptr, false);
+        if (!texts.is_object()) {
+            std::fprintf(stderr, "bake_art_sheet: %s is missing or not a JSON object\n", path.c_str());
+            ++failures;
+            continue;
+        }
+        std::string line;
+        for (const char* id : kSampleIds) {
+            auto it = texts.find(id);
+            if (it == texts.end() || !it->is_string()) {
+                std::fprintf(stderr, "bake_art_sheet: %s has no text '%s'\n", path.c_str(), id);
+                ++failures;
+                continue;
+            }
+            line += (line.empty() ? "" : "   ·   ") + it->get<std::string>();
+        }
+        std::string missing = CheckGlyphs(lf.file.path, lf.file.index, line);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "bake_art_sheet: %s: %s\n", path.c_str(), missing.c_str());
+            ++failures;
+        }
+        RoundedRect(cr, kPad, y, kW - 2 * kPad, kRowH - 12, 14);
+        SetColour(cr, Rgb(0xffffff));
+        cairo_fill_preserve(cr);
+        StrokeKeep(cr, Rgb(0xd5dfeb), 1.5);
+        cairo_new_path(cr);
+        UseFont(cr, kDejaVuSansBold, 16);
+        SetColour(cr, Rgb(0x1d68c2));
+        cairo_move_to(cr, kPad + 16, y + 26);
+        std::string label = std::string(lf.language) + "  —  " + lf.resource;
+        cairo_show_text(cr, label.c_str());
+        std::string error;
+        cairo_font_face_t* face = OpenFont(lf.file.path, lf.file.index, &error);
+        if (!face) {
+            std::fprintf(stderr, "bake_art_sheet: %s\n", error.c_str());
+            return 1;
+        }
+        cairo_set_font_face(cr, face);
+        cairo_set_font_size(cr, 100);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, line.c_str(), &e);
+        double size = std::min(34.0, 100 * (kW - 2 * kPad - 32) / std::max(1.0, e.x_advance));
+        cairo_set_font_size(cr, size);
+        SetColour(cr, Rgb(0x26294a));
+        cairo_move_to(cr, kPad + 16, y + 72);
+        cairo_show_text(cr, line.c_str());
+        y += kRowH;
     }
-    return 0;
+    cairo_destroy(cr);
+    if (!WriteSheet(sheet, out)) return 1;
+    return failures == 0 ? 0 : 1;
 }
 
 struct Cell {
@@ -143,6 +261,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--families") return PrintFamilies();
     if (args.size() == 2 && args[0] == "--palette") return Palette(args[1]);
+    if (args.size() == 3 && args[0] == "--languages") return Languages(args[1], args[2]);
     if (args.size() < 2) return Usage();
     std::string recipesPath = args[0], outPath = args[1];
     double sheetW = 1600, maxSide = 300;
@@ -207,13 +326,8 @@ int main(int argc, char** argv) {
     int sheetH = int(y + rowH + kPad);
 
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(sheetW), sheetH);
-    cairo_t* cr = cairo_create(sheet);
-    SetColour(cr, Rgb(0xf8fafc));
-    cairo_paint(cr);
-    if (!UseFont(cr, kDejaVuSansBold, 20)) return 1;
-    SetColour(cr, Rgb(0x1d3f73));
-    cairo_move_to(cr, kPad, kPad + 22);
-    cairo_show_text(cr, title.c_str());
+    cairo_t* cr = StartSheet(sheet, title);
+    if (!cr) return 1;
     UseFont(cr, kDejaVuSans, 13);
     for (const Cell& cell : cells) {
         Checker(cr, cell.x, cell.y, cell.cellW, cell.h + 12);
@@ -233,12 +347,5 @@ int main(int argc, char** argv) {
         cairo_show_text(cr, cell.recipe->name.c_str());
     }
     cairo_destroy(cr);
-    cairo_status_t status = cairo_surface_write_to_png(sheet, outPath.c_str());
-    cairo_surface_destroy(sheet);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "bake_art_sheet: cannot write %s: %s\n", outPath.c_str(),
-                     cairo_status_to_string(status));
-        return 1;
-    }
-    return 0;
+    return WriteSheet(sheet, outPath) ? 0 : 1;
 }
