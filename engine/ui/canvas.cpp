@@ -49,7 +49,12 @@ int Canvas::EffectiveOrder() const { return SortingSource()->sortingOrder; }
 
 void Canvas::Awake() {
     if (!GetNode()->GetComponent<RectTransform>()) GetNode()->AddComponent<RectTransform>();
-    UiSystem::Get();
+}
+
+void Canvas::OnEnable() { UiSystem::Get().AddCanvas(this); }
+
+void Canvas::OnDisable() {
+    if (UiSystem* ui = UiSystem::Find()) ui->RemoveCanvas(this);
 }
 
 REGISTER_COMPONENT(Canvas) {

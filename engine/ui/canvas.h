@@ -61,6 +61,8 @@ class Canvas : public Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     // The canvas whose sorting this one's items take.

@@ -15,7 +15,12 @@ void UiMesh::AddQuad(const Rect& r, const Rect& uv, Rgba8 c) {
     vertices.push_back({{r.x, r.YMax()}, {uv.x, uv.y}, c});
 }
 
-RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetNode()); }
+RectTransform* Graphic::GetRectTransform() const {
+    if (RectTransform* rt = rect_.Get(); rt && rt->GetNode() == GetNode()) return rt;
+    RectTransform* rt = RectTransform::Of(GetNode());
+    rect_ = Handle<RectTransform>(rt);
+    return rt;
+}
 
 bool Graphic::HitsLocalPoint(Vec2 local) {
     RectTransform* rt = GetRectTransform();
@@ -65,7 +70,11 @@ void Graphic::Submit(RenderContext& context) {
     Node* node = GetNode();
     RectTransform* rt = GetRectTransform();
     if (!rt) return;
-    if (const Mask* mask = node->GetComponent<Mask>(); mask && !mask->showMaskGraphic) return;
+    if (state_.pass != 0 ? state_.hiddenByMask : [node] {
+            const Mask* mask = node->GetComponent<Mask>();
+            return mask && !mask->showMaskGraphic;
+        }())
+        return;
     if (state_.clipped && (state_.clip.w <= 0 || state_.clip.h <= 0)) return;
     const Rect& rect = rt->CachedRect();
     bool rebuildLocal = dirty_ || ContentChanged() || builtRect_ != rt->RectVersion() ||

@@ -58,6 +58,7 @@ struct GraphicState {
     uint32_t hierarchy = 0;     // tree order among interface nodes
     float scaleFactor = 1;      // the canvas's screen pixels per canvas pixel
     float referencePixelsPerUnit = 100;  // the canvas scaler's
+    bool hiddenByMask = false;  // a Mask on its node with showMaskGraphic off
     uint64_t pass = 0;          // the pass that set it (0: never)
 };
 
@@ -109,6 +110,7 @@ class Graphic : public Renderable {
     void BuildWorld(const Material& material);
 
     GraphicState state_;
+    mutable Handle<RectTransform> rect_;  // found once, again when it goes
     Color transitionTint_ = Color::White();
     bool dirty_ = true;
     UiMesh local_;

@@ -33,28 +33,47 @@ float AxisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
-LayoutSizes LayoutSizesOf(Node* node, int axis) {
-    LayoutSizes s;
-    if (!node) return s;
-    if (auto* group = node->GetComponent<LayoutGroup>(); group && group->IsEnabled()) {
-        s = group->SizesAlong(axis);
-    } else {
-        for (const auto& c : node->Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (g && g->IsAlive() && g->IsEnabled())
-                s.preferred = std::max(s.preferred, AxisOf(g->PreferredSize(), axis));
+void LayoutSizesOf(Node* node, LayoutSizes& horizontal, LayoutSizes& vertical) {
+    horizontal = vertical = {};
+    if (!node) return;
+    // One look at the components for both axes: this runs every frame for
+    // the children of every layout group.
+    LayoutGroup* group = nullptr;
+    LayoutElement* element = nullptr;
+    for (const auto& c : node->Components()) {
+        Component* comp = c.get();
+        if (!comp->IsAlive() || !comp->IsEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            const Vec2 p = g->PreferredSize();
+            horizontal.preferred = std::max(horizontal.preferred, p.x);
+            vertical.preferred = std::max(vertical.preferred, p.y);
+        } else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) {
+            if (!group) group = lg;
+        } else if (auto* e = dynamic_cast<LayoutElement*>(comp)) {
+            if (!element) element = e;
         }
     }
-    if (auto* e = node->GetComponent<LayoutElement>(); e && e->IsEnabled()) {
-        const float mn = axis == 0 ? e->minWidth : e->minHeight;
-        const float pr = axis == 0 ? e->preferredWidth : e->preferredHeight;
-        const float fl = axis == 0 ? e->flexibleWidth : e->flexibleHeight;
-        if (mn >= 0) s.min = mn;
-        if (pr >= 0) s.preferred = pr;
-        if (fl >= 0) s.flexible = fl;
+    if (group) {
+        horizontal = group->SizesAlong(0);
+        vertical = group->SizesAlong(1);
     }
-    s.preferred = std::max(s.preferred, s.min);
-    return s;
+    if (element) {
+        auto apply = [](LayoutSizes& s, float mn, float pr, float fl) {
+            if (mn >= 0) s.min = mn;
+            if (pr >= 0) s.preferred = pr;
+            if (fl >= 0) s.flexible = fl;
+        };
+        apply(horizontal, element->minWidth, element->preferredWidth, element->flexibleWidth);
+        apply(vertical, element->minHeight, element->preferredHeight, element->flexibleHeight);
+    }
+    horizontal.preferred = std::max(horizontal.preferred, horizontal.min);
+    vertical.preferred = std::max(vertical.preferred, vertical.min);
+}
+
+LayoutSizes LayoutSizesOf(Node* node, int axis) {
+    LayoutSizes h, v;
+    LayoutSizesOf(node, h, v);
+    return axis == 0 ? h : v;
 }
 
 // --- LayoutGroup ------------------------------------------------------------
@@ -108,10 +127,9 @@ uint64_t LayoutGroup::Signature() {
         d.Add(rt.GetNode()->GetHandle().Key());
         const Rect r = rt.GetRect();
         d.Add(r.w).Add(r.h);
-        for (int axis = 0; axis < 2; ++axis) {
-            const LayoutSizes s = LayoutSizesOf(rt.GetNode(), axis);
-            d.Add(s.min).Add(s.preferred).Add(s.flexible);
-        }
+        LayoutSizes h, v;
+        LayoutSizesOf(rt.GetNode(), h, v);
+        d.Add(h.min).Add(h.preferred).Add(h.flexible).Add(v.min).Add(v.preferred).Add(v.flexible);
     });
     return d.h;
 }

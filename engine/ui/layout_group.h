@@ -163,5 +163,6 @@ class ContentSizeFitter : public Component {
 
 // A node's sizes along an axis, as its parent's layout group sees them.
 LayoutSizes LayoutSizesOf(Node* node, int axis);
+void LayoutSizesOf(Node* node, LayoutSizes& horizontal, LayoutSizes& vertical);
 
 }  // namespace engine

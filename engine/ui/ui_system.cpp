@@ -225,6 +225,8 @@ void UiSystem::Visit(Node* node, const VisitState& parent) {
                 s.depth = state.depth;
             }
             s.hierarchy = order;
+            const auto* m = dynamic_cast<const Mask*>(mask);
+            s.hiddenByMask = m && !m->showMaskGraphic;
             s.scaleFactor = state.scaleFactor;
             s.referencePixelsPerUnit = state.referencePixelsPerUnit;
             s.pass = passes_;
@@ -240,6 +242,47 @@ void UiSystem::Visit(Node* node, const VisitState& parent) {
     for (size_t i = 0; i < node->GetChildCount(); ++i) Visit(node->GetChild(i), state);
 }
 
+void UiSystem::AddCanvas(Canvas* canvas) {
+    const Handle<Canvas> h(canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), h) == canvases_.end()) canvases_.push_back(h);
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) { std::erase(canvases_, Handle<Canvas>(canvas)); }
+
+namespace {
+
+// Whether `a` comes before `b` in tree order (scenes in `scenes` order,
+// then depth first, parents before children, siblings in order).
+bool TreeBefore(const Node* a, const Node* b, const std::vector<Scene*>& scenes) {
+    constexpr int kMaxDepth = 128;
+    const Node* pa[kMaxDepth];
+    const Node* pb[kMaxDepth];
+    int na = 0, nb = 0;
+    for (const Node* n = a; n && na < kMaxDepth; n = n->GetParent()) pa[na++] = n;
+    for (const Node* n = b; n && nb < kMaxDepth; n = n->GetParent()) pb[nb++] = n;
+    const Node* ra = pa[na - 1];
+    const Node* rb = pb[nb - 1];
+    if (ra->GetScene() != rb->GetScene()) {
+        const auto ia = std::find(scenes.begin(), scenes.end(), ra->GetScene());
+        const auto ib = std::find(scenes.begin(), scenes.end(), rb->GetScene());
+        return ia < ib;
+    }
+    // Walk down from the roots while the chains agree.
+    int i = na - 1, j = nb - 1;
+    if (ra == rb) {
+        while (i > 0 && j > 0 && pa[i - 1] == pb[j - 1]) {
+            --i;
+            --j;
+        }
+        if (i == 0) return true;   // a is an ancestor of b (or b itself)
+        if (j == 0) return false;  // b is an ancestor of a
+        return pa[i - 1]->GetSiblingIndex() < pb[j - 1]->GetSiblingIndex();
+    }
+    return ra->GetSiblingIndex() < rb->GetSiblingIndex();
+}
+
+}  // namespace
+
 void UiSystem::Refresh() {
     if (!engine_) return;
     ++passes_;
@@ -248,9 +291,25 @@ void UiSystem::Refresh() {
     static thread_local std::vector<Scene*> scenes;
     scenes.clear();
     engine_->Scenes().OpenScenes(scenes);
-    const VisitState root;
-    for (Scene* scene : scenes)
-        for (size_t i = 0; i < scene->GetRootCount(); ++i) Visit(scene->GetRoot(i), root);
+    // The outermost enabled canvases of open scenes, in tree order.
+    roots_.clear();
+    std::erase_if(canvases_, [](const Handle<Canvas>& h) { return !h.Get(); });
+    for (const Handle<Canvas>& h : canvases_) {
+        Canvas* c = h.Get();
+        if (!c->IsActiveAndEnabled()) continue;
+        bool nested = false;
+        for (const Node* n = c->GetNode()->GetParent(); n && !nested; n = n->GetParent())
+            if (const Canvas* outer = n->GetComponent<Canvas>(); outer && outer->IsEnabled())
+                nested = true;
+        if (!nested) roots_.push_back(c->GetNode());
+    }
+    std::sort(roots_.begin(), roots_.end(),
+              [](const Node* a, const Node* b) { return TreeBefore(a, b, scenes); });
+    for (Node* root : roots_) {
+        VisitState state;
+        state.group = GroupStateOf(root->GetParent());
+        Visit(root, state);
+    }
 }
 
 }  // namespace engine

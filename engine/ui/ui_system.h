@@ -28,6 +28,7 @@ namespace engine {
 class Engine;
 class Node;
 class Graphic;
+class Canvas;
 class EventSystem;
 struct GroupState;
 
@@ -64,6 +65,10 @@ class UiSystem {
     static Vec2 ScreenSize();
 
     void Refresh();
+    // Enabled canvases register themselves; the pass visits only the
+    // subtrees of the outermost ones, in tree order.
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
     uint64_t PassCount() const { return passes_; }
     // How many times a layout group or fitter arranged its children.
     uint64_t ArrangeCount() const { return arranges_; }
@@ -86,6 +91,8 @@ class UiSystem {
     uint64_t arranges_ = 0;
     uint32_t hierarchy_ = 0;
     std::vector<Handle<Graphic>> targets_;
+    std::vector<Handle<Canvas>> canvases_;
+    std::vector<Node*> roots_;  // this pass's outermost canvas nodes (reused)
     InputState input_;
     std::unique_ptr<EventSystem> events_;
 };
