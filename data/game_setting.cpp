@@ -1,0 +1,7 @@
+#include "data/game_setting.h"
+
+namespace data {
+
+REGISTER_COMPONENT(GameSetting) {}
+
+}  // namespace data
