@@ -36,7 +36,6 @@ void BuildLaunch(engine::Scene& scene) {
 
 void BuildGameScene(engine::Scene& scene) {
     engine::Node* canvas = BuildSceneFrame(scene);
-    AddByName(scene.CreateRoot("EventSystem"), "EventSystem");
     // Last: its Awake makes the logical scene's roots under the canvas.
     canvas->AddComponent<GameController>();
 }
