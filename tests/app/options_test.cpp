@@ -24,6 +24,21 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.screenshot, "a.png");
 }
 
+TEST(Options, ReadsThePreviewDemoAndWindowOptions) {
+    auto r = ParseOptions({"--preview", "common/button", "--engine-demo", "--fullscreen", "--help"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.preview, "common/button");
+    EXPECT_TRUE(r.options.engineDemo);
+    EXPECT_TRUE(r.options.fullscreen);
+    EXPECT_TRUE(r.options.help);
+    // Without options: a window of the reference size, real clocks.
+    const Options none = ParseOptions({}).options;
+    EXPECT_EQ(none.windowWidth, 768);
+    EXPECT_EQ(none.windowHeight, 1024);
+    EXPECT_FALSE(none.virtualClock);
+    EXPECT_FALSE(none.frames.has_value());
+}
+
 TEST(Options, RejectsWhatItCannotUse) {
     struct Case {
         std::vector<std::string> args;
