@@ -67,7 +67,10 @@ engine::Node* BuildSceneFrame(engine::Scene& scene) {
     cameraNode->SetLocalPosition({0, 0, -10});
     auto* camera = cameraNode->AddComponent<engine::Camera>();
     engine::Node* canvas = scene.CreateRoot("Canvas");
-    if (engine::Component* c = AddByName(canvas, "Canvas")) {
+    // The interface draws over the play side: the Game root's sprites sit at
+    // the canvas's depth and use orders up to a few dozen, so the canvas takes
+    // an order above them all.
+    if (engine::Component* c = AddByName(canvas, "Canvas", {{"sortingOrder", 100}})) {
         if (const engine::TypeInfo* info = engine::ComponentRegistry::TypeOf(*c))
             if (const engine::FieldDescriptor* f = info->FindField("worldCamera"))
                 if (f->setRef) f->setRef(*c, camera);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -40,6 +41,18 @@ constexpr int kInitialAtlas = 256;
 constexpr int kMaxAtlas = 4096;
 constexpr int kPad = 1;  // transparent pixels between glyphs
 
+// A font collection (.ttc) holds several faces; the bake writes which one a
+// language uses beside the copy, as a number in "<name>.face". Without that
+// file, or for a single-face file, the first face is the one.
+long FaceIndexOf(const std::string& fontFile) {
+    const size_t dot = fontFile.rfind('.');
+    if (dot == std::string::npos) return 0;
+    std::ifstream in(fontFile.substr(0, dot) + ".face");
+    long index = 0;
+    if (!(in >> index) || index < 0) return 0;
+    return index;
+}
+
 }  // namespace
 
 std::string FontResources::Resolve(std::string_view resourcePath) {
@@ -68,7 +81,7 @@ FontFace* FontFace::Get(std::string_view resourcePath, int pixelSize) {
     if (auto it = r.faces.find(key); it != r.faces.end()) return it->second.get();
     if (!EnsureTtf()) return nullptr;
     const std::string file = FontResources::Resolve(resourcePath);
-    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
+    TTF_Font* font = file.empty() ? nullptr : TTF_OpenFontIndex(file.c_str(), pixelSize, FaceIndexOf(file));
     if (!font) {
         if (r.missingFonts.insert(std::string(resourcePath)).second)
             Log::Warning("Text: no font \"" + std::string(resourcePath) + "\"" +

@@ -185,6 +185,11 @@ TEST_F(E2E, ChangingScenesManyTimesKeepsMemoryFlat) {
     const long after = child_->ResidentKb();
     std::printf("resident memory: %ld kB after 20 scene changes, %ld kB after 120\n", warm, after);
     ASSERT_GT(warm, 0);
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory in quarantine, so resident memory
+    // grows by design there; its leak check at the program's exit stands in.
+    GTEST_SKIP() << "resident memory is not a measure under AddressSanitizer";
+#endif
     // Each demo scene makes about 4 MB of textures: a leak of one scene in
     // a hundred shows; allocator noise does not.
     EXPECT_LT(after - warm, 4 * 1024);
