@@ -195,6 +195,34 @@ TEST_F(E2E, ChangingScenesManyTimesKeepsMemoryFlat) {
     EXPECT_LT(after - warm, 4 * 1024);
 }
 
+// The same through the game's own scene changes: every change unloads the
+// scene's bundles and templates and loads them again from the files.
+TEST_F(E2E, ChangingLogicalScenesManyTimesKeepsMemoryFlat) {
+    Launch();
+    Ok(R"({"cmd":"wait","seconds":2})");
+    auto change = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            Ok(R"({"cmd":"load","scene":"start"})");
+            int frames = 0;
+            while (Ok(R"({"cmd":"scene"})").value("scene", "") != "start" && frames++ < 600)
+                Ok(R"({"cmd":"wait","seconds":0.05})");
+            ASSERT_LT(frames, 600) << "the change to start did not end";
+        }
+    };
+    change(20);
+    const long warm = child_->ResidentKb();
+    change(100);
+    const long after = child_->ResidentKb();
+    std::printf("resident memory: %ld kB after 20 changes to start, %ld kB after 120\n", warm, after);
+    ASSERT_GT(warm, 0);
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "resident memory is not a measure under AddressSanitizer";
+#endif
+    // A start page's bundles hold a few MB of pictures: losing one change's
+    // worth in a hundred shows.
+    EXPECT_LT(after - warm, 4 * 1024);
+}
+
 TEST_F(E2E, HelpAndBadOptions) {
     const RunResult help = RunToEnd({"--help"}, Stderr());
     EXPECT_EQ(help.status, 0);
