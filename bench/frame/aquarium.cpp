@@ -65,25 +65,19 @@ Aquarium MakeAquarium() {
                          {static_cast<uint8_t>(20 + y / 16), static_cast<uint8_t>(90 + y / 8),
                           static_cast<uint8_t>(160 + y / 12), 255});
     a.pages[kBackground] = bg;
-    a.quads.push_back({kBackground, Rect(0, 0, 768, 1024), 384, 512, false, false, 0, {}});
+    a.pictures.push_back({kBackground, Rect(0, 0, 768, 1024), 384, 512, false, 0});
 
     const auto fish = Cells(40, 120, 80, 1024);
     a.pages[kFish] = PaintPage(1024, 512, "fish", fish, 1);
     for (int i = 0; i < 40; ++i)
-        a.quads.push_back({kFish,
-                           fish[i],
-                           70.0f + (i % 6) * 125.0f,
-                           120.0f + (i / 6) * 110.0f,
-                           true,
-                           false,
-                           1,
-                           {}});
+        a.pictures.push_back(
+            {kFish, fish[i], 70.0f + (i % 6) * 125.0f, 120.0f + (i / 6) * 110.0f, true, 1});
 
     const auto decor = Cells(20, 100, 100, 512);
     a.pages[kDecor] = PaintPage(512, 512, "decor", decor, 3);
     for (int i = 0; i < 20; ++i)
-        a.quads.push_back(
-            {kDecor, decor[i], 40.0f + i * 36.0f, 960.0f - (i % 3) * 30.0f, false, false, 2, {}});
+        a.pictures.push_back(
+            {kDecor, decor[i], 40.0f + i * 36.0f, 960.0f - (i % 3) * 30.0f, false, 2});
 
     const auto doll = Cells(27, 200, 300, 2048);
     a.pages[kDoll] = PaintPage(2048, 1024, "doll", doll, 5);
@@ -91,53 +85,30 @@ Aquarium MakeAquarium() {
     // lips, jewels).
     for (int i = 0; i < 27; ++i) {
         const Rect part = i % 3 == 0 ? doll[i] : Rect(doll[i].x + 60, doll[i].y + 120, 80, 60);
-        a.quads.push_back({kDoll,
-                           part,
-                           384.0f + (i % 3) * 6.0f,
-                           600.0f + (i % 5) * 4.0f,
-                           false,
-                           false,
-                           10 + i,
-                           {}});
+        a.pictures.push_back(
+            {kDoll, part, 384.0f + (i % 3) * 6.0f, 600.0f + (i % 5) * 4.0f, false, 10 + i});
     }
 
     const auto images = Cells(30, 150, 60, 1024);
     a.pages[kInterface] = PaintPage(1024, 512, "interface", images, 7);
-    // A glyph atlas: 60 cells of 18 x 26 pixels.
-    const auto glyphs = Cells(60, 18, 26, 512);
-    a.pages[kLabels] = PaintPage(512, 256, "labels", glyphs, 11);
+    // 26 buttons: every third a sliced panel, one with a horizontal fill
+    // (a progress bar); labels of 2 to 8 characters, four in Chinese.
+    static const char* const kLabels[26] = {
+        "Shop",  "Play",  "Pets",  "商店",    "Dress up", "Home",  "Music", "Photo", "Paint",
+        "开始",  "Feed",  "Bath",  "Sleep",   "Friends",  "设置",  "Games", "Gifts", "Map",
+        "Story", "Party", "Back",  "宠物小屋", "Next",     "Coins", "Stars", "Garden"};
     for (int i = 0; i < 26; ++i) {
-        const float x = 80.0f + (i % 5) * 150.0f, y = 40.0f + (i / 5) * 70.0f;
-        a.quads.push_back({kInterface, images[i], x, y, false, true, 0, {}});
-        Quad label{kLabels, glyphs[0], x, y, false, true, 0, {}};
-        const int length = 3 + i % 6;
-        for (int k = 0; k < length; ++k) label.glyphs.push_back(glyphs[(i * 7 + k * 13) % 60]);
-        a.quads.push_back(std::move(label));
+        Widget w{images[i], 80.0f + (i % 5) * 150.0f, 40.0f + (i / 5) * 70.0f, 140, 56,
+                 i % 3 == 0 ? ImageLook::Sliced : ImageLook::Simple, kLabels[i]};
+        if (i == 7) w.look = ImageLook::FilledHorizontal;
+        if (static_cast<unsigned char>(kLabels[i][0]) >= 0x80) w.font = kCjkFont;
+        a.widgets.push_back(std::move(w));
     }
+    // Four bare images along the bottom; one is a radial timer.
     for (int i = 26; i < 30; ++i)
-        a.quads.push_back(
-            {kInterface, images[i], 100.0f + (i - 26) * 180.0f, 990.0f, false, true, 0, {}});
+        a.widgets.push_back({images[i], 100.0f + (i - 26) * 180.0f, 990.0f, 140, 56,
+                             i == 28 ? ImageLook::FilledRadial : ImageLook::Simple, ""});
     return a;
-}
-
-std::vector<engine::Vec2> GlyphCentres(const Quad& label) {
-    constexpr float kGap = 1;
-    float width = 0;
-    for (const Rect& g : label.glyphs) width += g.w + kGap;
-    std::vector<engine::Vec2> out;
-    float x = label.cx - width / 2;
-    for (const Rect& g : label.glyphs) {
-        out.push_back({x + g.w / 2, label.cy});
-        x += g.w + kGap;
-    }
-    return out;
-}
-
-int Aquarium::DrawCalls() const {
-    int calls = 0;
-    for (size_t i = 0; i < quads.size(); ++i)
-        if (i == 0 || quads[i].page != quads[i - 1].page) ++calls;
-    return calls;
 }
 
 }  // namespace bench

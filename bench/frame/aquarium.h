@@ -1,42 +1,59 @@
 #pragma once
-// The synthetic aquarium frame both programs draw: one list of quads in
-// screen pixels (top-left origin) on six texture pages, in drawing order.
-// The engine builds nodes and sprites from it; the bare SDL program turns it
-// into SDL_RenderGeometry calls by hand.
-#include <cstdint>
+// The synthetic aquarium frame: what the engine builds, described in screen
+// pixels (top-left origin) on five picture pages plus the glyph atlases of
+// two fonts, in drawing order. World pictures become sprites; the interface
+// becomes a canvas of images and texts. The bare SDL program replays the
+// SDL calls the engine makes for it (frame_bench.cpp).
+#include <string>
 #include <vector>
 
 #include "engine/render/texture.h"
 
 namespace bench {
 
-enum Page { kBackground, kFish, kDecor, kDoll, kInterface, kLabels, kPageCount };
+enum Page { kBackground, kFish, kDecor, kDoll, kInterface, kPageCount };
 
-struct Quad {
+// Font resource paths of the labels and the system files they map to.
+inline constexpr const char* kLatinFont = "Font/English";
+inline constexpr const char* kCjkFont = "Font/ChineseSimplified";
+inline constexpr const char* kLatinFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kCjkFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+
+// A sprite of the world.
+struct Picture {
     Page page;
     engine::Rect source;  // page pixels, rows from the top
     float cx, cy;         // centre on the screen, pixels, top-left origin
     bool flips;           // a fish: mirrored every frame
-    bool interfaceLayer;  // drawn on the "UI" sorting layer
     int order;            // order in its layer
-    // A label instead of one picture: glyph cells of the page set side by
-    // side, centred on (cx, cy), as a text draws from its glyph atlas.
-    std::vector<engine::Rect> glyphs;
 };
 
-// Where the glyphs of a label go: centres on the screen (top-left origin).
-std::vector<engine::Vec2> GlyphCentres(const Quad& label);
+enum class ImageLook { Simple, Sliced, FilledHorizontal, FilledRadial };
+
+// An interface image of the interface page, optionally with a label on it
+// (a button).
+struct Widget {
+    engine::Rect source;  // interface page pixels
+    float cx, cy;         // centre on the canvas, reference pixels, top-left origin
+    float w, h;           // size on the canvas
+    ImageLook look;
+    std::string label;    // empty: no label
+    const char* font = kLatinFont;
+    int fontSize = 20;
+};
 
 struct Aquarium {
     std::vector<engine::TexturePtr> pages;  // kPageCount
-    std::vector<Quad> quads;                // in drawing order
-    // Consecutive quads on one page form one draw call.
-    int DrawCalls() const;
+    std::vector<Picture> pictures;          // in drawing order, under the interface
+    std::vector<Widget> widgets;            // in drawing order
 };
 
 // A full-screen background, 40 fish, 20 decor items, a doll of 27 layered
-// parts, 30 interface images and 26 labels of 3 to 8 glyph quads each (26
-// buttons interleave an image and a label; 4 more images).
+// parts; 30 interface images (some sliced, two filled) of which 26 carry a
+// label (a few of them in Chinese).
 Aquarium MakeAquarium();
+
+// The border of the sliced images, in page pixels on every side.
+inline constexpr float kSliceBorder = 18;
 
 }  // namespace bench
