@@ -8,14 +8,23 @@
 
 # coral_library(<target> DEPS <our libraries...> SYSTEM <other link items...>)
 # builds every .cpp of the calling folder into a static library.
+#
+# NO_UNITY keeps a library out of unity builds (CMAKE_UNITY_BUILD, which CI
+# uses to fit its time): for folders whose files share file-local names.
 function(coral_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DEPS;SYSTEM" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     message(STATUS "${name}: no sources yet, skipped")
     return()
   endif()
   add_library(${name} STATIC ${srcs})
+  if(ARG_NO_UNITY)
+    # Per source rather than per target: a target with UNITY_BUILD OFF
+    # inside a unity build made CMake repeat whole-archive libraries on
+    # the link lines of its users.
+    set_source_files_properties(${srcs} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   foreach(dep ${ARG_DEPS})
     target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${dep}>")

@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-dev}"
 ./scripts/setup.sh
-cmake --preset "$preset" >/dev/null
+# CORAL_UNITY_BUILD=ON (set by .ci/run) compiles each folder's files in
+# batches, which roughly halves the build on a small machine.
+cmake --preset "$preset" -DCMAKE_UNITY_BUILD="${CORAL_UNITY_BUILD:-OFF}" -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 >/dev/null
 cmake --build --preset "$preset"
 ctest --preset "$preset" -j "$(nproc)"

@@ -24,7 +24,7 @@ std::string EntryLabel(size_t index, AssetKind kind, std::string_view name) {
            std::string(name) + "')";
 }
 
-struct FileCloser {
+struct BundleFileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
@@ -156,7 +156,7 @@ AssetResult<BundleFile> ReadBundleMemory(std::string source, std::vector<uint8_t
 
 AssetResult<BundleFile> ReadBundleFile(const std::filesystem::path& path, uint64_t prefixLength) {
     const std::string source = path.string();
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, BundleFileCloser> f(std::fopen(path.c_str(), "rb"));
     if (!f) return Fail(source, "cannot be opened");
     if (std::fseek(f.get(), 0, SEEK_END) != 0) return Fail(source, "cannot be read");
     const long end = std::ftell(f.get());

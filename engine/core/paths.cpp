@@ -14,7 +14,7 @@ struct PathState {
     std::string programDir, data, cache, pictures;
 };
 
-PathState& State() {
+PathState& PathsState() {
     static PathState s;
     return s;
 }
@@ -50,7 +50,7 @@ std::string PicturesFromUserDirs() {
 }  // namespace
 
 std::string Paths::ProgramDir() {
-    PathState& s = State();
+    PathState& s = PathsState();
     if (s.programDir.empty()) {
         std::error_code ec;
         auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -63,7 +63,7 @@ std::string Paths::StreamingAssets() { return ProgramDir() + "/StreamingAssets";
 std::string Paths::Resources() { return ProgramDir() + "/Resources"; }
 
 std::string Paths::PersistentData() {
-    PathState& s = State();
+    PathState& s = PathsState();
     if (!s.data.empty()) return s.data;
     std::string base = Env("XDG_DATA_HOME");
     if (base.empty()) base = Home() + "/.local/share";
@@ -71,7 +71,7 @@ std::string Paths::PersistentData() {
 }
 
 std::string Paths::Cache() {
-    PathState& s = State();
+    PathState& s = PathsState();
     if (!s.cache.empty()) return s.cache;
     std::string base = Env("XDG_CACHE_HOME");
     if (base.empty()) base = Home() + "/.cache";
@@ -79,7 +79,7 @@ std::string Paths::Cache() {
 }
 
 std::string Paths::Pictures() {
-    PathState& s = State();
+    PathState& s = PathsState();
     if (!s.pictures.empty()) return s.pictures;
     std::string base = Env("XDG_PICTURES_DIR");
     if (base.empty()) base = PicturesFromUserDirs();
@@ -87,10 +87,10 @@ std::string Paths::Pictures() {
     return base + "/Coral Cove";
 }
 
-void Paths::SetProgramDir(std::string dir) { State().programDir = std::move(dir); }
-void Paths::SetPersistentData(std::string dir) { State().data = std::move(dir); }
-void Paths::SetCache(std::string dir) { State().cache = std::move(dir); }
-void Paths::SetPictures(std::string dir) { State().pictures = std::move(dir); }
+void Paths::SetProgramDir(std::string dir) { PathsState().programDir = std::move(dir); }
+void Paths::SetPersistentData(std::string dir) { PathsState().data = std::move(dir); }
+void Paths::SetCache(std::string dir) { PathsState().cache = std::move(dir); }
+void Paths::SetPictures(std::string dir) { PathsState().pictures = std::move(dir); }
 
 std::string Paths::JoinInside(std::string_view root, std::string_view relative) {
     if (relative.empty() || relative.front() == '/') return {};

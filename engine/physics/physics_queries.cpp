@@ -7,18 +7,13 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
 
 namespace {
 
-b2Vec2 ToB2(Vec2 v) {
-    return {v.x, v.y};
-}
-Vec2 FromB2(const b2Vec2& v) {
-    return {v.x, v.y};
-}
 
 // Rays longer than this are cut (Box2D needs a finite segment).
 constexpr float kLongestRay = 1e5f;

@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-Sprite::Resolver& GlobalResolver() {
+Sprite::Resolver& GlobalSpriteResolver() {
     static Sprite::Resolver resolver;
     return resolver;
 }
@@ -63,12 +63,12 @@ Rect Sprite::GetUvRect() const {
 }
 
 void Sprite::SetResolver(Resolver resolver) {
-    GlobalResolver() = std::move(resolver);
+    GlobalSpriteResolver() = std::move(resolver);
 }
 
 SpritePtr Sprite::Resolve(std::string_view name) {
     if (name.empty()) return nullptr;
-    const Resolver& r = GlobalResolver();
+    const Resolver& r = GlobalSpriteResolver();
     if (!r) {
         Log::Error("Sprite: no resolver installed to find '" + std::string(name) + "'");
         return nullptr;

@@ -1,4 +1,5 @@
 #include "engine/tween/ease.h"
+#include "engine/tween/name_match.h"
 
 #include <array>
 #include <cctype>
@@ -45,14 +46,7 @@ constexpr std::array<const char*, kEaseCount> kNames = {
     "OutBounce",  "InOutBounce",
 };
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+using tween_detail::SameIgnoringCase;
 
 }  // namespace
 

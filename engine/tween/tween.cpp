@@ -1,4 +1,5 @@
 #include "engine/tween/tween.h"
+#include "engine/tween/name_match.h"
 
 #include <cctype>
 #include <cmath>
@@ -32,14 +33,7 @@ TweenManager* Controllable(uint32_t index, uint32_t serial, const char* what) {
     return m;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+using tween_detail::SameIgnoringCase;
 
 bool TargetIs(const Slot& s, const Handle<Object>& target) { return s.bound && s.target == target; }
 

@@ -15,20 +15,20 @@ namespace {
 
 using engine::Prefs;
 
-std::vector<std::string>* playedSounds = nullptr;
-void RecordSound(std::string_view name) {
-    if (playedSounds) playedSounds->emplace_back(name);
+std::vector<std::string>* recordedSounds = nullptr;
+void RecordPlayedSound(std::string_view name) {
+    if (recordedSounds) recordedSounds->emplace_back(name);
 }
 
 class GameDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        playedSounds = &played;
-        previous = SetSoundPlayer(&RecordSound);
+        recordedSounds = &played;
+        previous = SetSoundPlayer(&RecordPlayedSound);
     }
     void TearDown() override {
         SetSoundPlayer(previous);
-        playedSounds = nullptr;
+        recordedSounds = nullptr;
     }
     engine::ScopedPrefsStore store;
     std::vector<std::string> played;

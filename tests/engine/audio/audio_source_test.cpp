@@ -19,7 +19,7 @@
 namespace engine::test {
 namespace {
 
-AudioSource* MakeSource(AudioFixture& f, const std::string& name,
+AudioSource* MakeLoopSource(AudioFixture& f, const std::string& name,
                         const std::shared_ptr<AudioClip>& clip, bool loop = false) {
     Node* n = f.scene->CreateRoot(name);
     auto* s = n->AddComponent<AudioSource>();
@@ -38,7 +38,7 @@ class SilentSourceTest : public ::testing::Test {
 };
 
 TEST_F(SilentSourceTest, AClipPlaysForItsLengthThenEnds) {
-    AudioSource* s = MakeSource(f, "fx", clip);
+    AudioSource* s = MakeLoopSource(f, "fx", clip);
     EXPECT_FLOAT_EQ(s->GetClipLength(), clip->GetLength());
     ASSERT_TRUE(s->Play());
     f.engine.StepSeconds(0.3);
@@ -52,7 +52,7 @@ TEST_F(SilentSourceTest, AClipPlaysForItsLengthThenEnds) {
 }
 
 TEST_F(SilentSourceTest, ALoopingClipWrapsAndPlaysOn) {
-    AudioSource* s = MakeSource(f, "loop", clip, true);
+    AudioSource* s = MakeLoopSource(f, "loop", clip, true);
     ASSERT_TRUE(s->Play());
     f.engine.StepSeconds(1.2);
     EXPECT_TRUE(s->IsPlaying());
@@ -60,7 +60,7 @@ TEST_F(SilentSourceTest, ALoopingClipWrapsAndPlaysOn) {
 }
 
 TEST_F(SilentSourceTest, PlayRestartsFromTheStart) {
-    AudioSource* s = MakeSource(f, "fx", clip);
+    AudioSource* s = MakeLoopSource(f, "fx", clip);
     ASSERT_TRUE(s->Play());
     f.engine.StepSeconds(0.4);
     ASSERT_TRUE(s->Play());
@@ -71,7 +71,7 @@ TEST_F(SilentSourceTest, PlayRestartsFromTheStart) {
 }
 
 TEST_F(SilentSourceTest, PauseHoldsThePlaceUntilUnPause) {
-    AudioSource* s = MakeSource(f, "fx", clip);
+    AudioSource* s = MakeLoopSource(f, "fx", clip);
     ASSERT_TRUE(s->Play());
     ASSERT_TRUE(s->PlayOneShot(clip));
     f.engine.StepSeconds(0.2);
@@ -91,7 +91,7 @@ TEST_F(SilentSourceTest, PauseHoldsThePlaceUntilUnPause) {
 }
 
 TEST_F(SilentSourceTest, PauseAllStopsTheClockOfEveryVoice) {
-    AudioSource* s = MakeSource(f, "fx", clip);
+    AudioSource* s = MakeLoopSource(f, "fx", clip);
     ASSERT_TRUE(s->Play());
     f.engine.StepSeconds(0.2);
     AudioListener::SetPause(true);
@@ -106,7 +106,7 @@ TEST_F(SilentSourceTest, PauseAllStopsTheClockOfEveryVoice) {
 // Several one-shots of one source overlap, a voice each, and end on their own.
 TEST_F(SilentSourceTest, OneShotsOverlapOnAVoiceEach) {
     auto longer = f.Clip("long", {2.0, 22050, 1, 16});
-    AudioSource* s = MakeSource(f, "ui", longer);
+    AudioSource* s = MakeLoopSource(f, "ui", longer);
     ASSERT_TRUE(s->PlayOneShot(clip));
     f.engine.StepSeconds(0.2);
     ASSERT_TRUE(s->PlayOneShot(clip, 0.5f));
@@ -129,7 +129,7 @@ TEST_F(SilentSourceTest, OneShotsOverlapOnAVoiceEach) {
 // clip starts from the beginning.
 TEST_F(SilentSourceTest, SameClipContinuesAnotherRestarts) {
     auto other = f.Clip("other", {2.0, 22050, 1, 16});
-    AudioSource* music = MakeSource(f, "music", clip, true);
+    AudioSource* music = MakeLoopSource(f, "music", clip, true);
     music->SetMusic(true);
     ASSERT_TRUE(music->Play());
     f.engine.StepSeconds(0.3);
@@ -146,14 +146,14 @@ TEST_F(SilentSourceTest, SameClipContinuesAnotherRestarts) {
 }
 
 TEST_F(SilentSourceTest, InactiveSourcesDoNotPlay) {
-    AudioSource* s = MakeSource(f, "fx", clip);
+    AudioSource* s = MakeLoopSource(f, "fx", clip);
     s->SetEnabled(false);
     LogCapture log;
     EXPECT_FALSE(s->Play());
     EXPECT_FALSE(s->PlayOneShot(clip));
     EXPECT_EQ(log.Count("inactive source"), 2);
     EXPECT_EQ(AudioLog::Pending(), 0u);
-    AudioSource* none = MakeSource(f, "none", nullptr);
+    AudioSource* none = MakeLoopSource(f, "none", nullptr);
     EXPECT_FALSE(none->Play());
     EXPECT_FALSE(none->IsPlaying());
 }

@@ -24,7 +24,7 @@ struct Helper {
     std::function<bool(std::string* error)> succeed;
 };
 
-const DesBlock kKey = {1, 2, 3, 4, 5, 6, 7, 8};
+const DesBlock kReportKey = {1, 2, 3, 4, 5, 6, 7, 8};
 
 std::vector<Helper> Helpers() {
     return {
@@ -33,13 +33,13 @@ std::vector<Helper> Helpers() {
         {"ParseXml", [](std::string* e) { return ParseXml("<a>", e) == nullptr; },
          [](std::string* e) { return ParseXml("<a/>", e) != nullptr; }},
         {"DesDecrypt",
-         [](std::string* e) { return !DesDecrypt(test::Bytes("short"), kKey, kKey, e); },
+         [](std::string* e) { return !DesDecrypt(test::Bytes("short"), kReportKey, kReportKey, e); },
          [](std::string* e) {
-             return DesDecrypt(*DesEncrypt(test::Bytes("x"), kKey, kKey), kKey, kKey, e)
+             return DesDecrypt(*DesEncrypt(test::Bytes("x"), kReportKey, kReportKey), kReportKey, kReportKey, e)
                  .has_value();
          }},
         {"DesEncrypt", nullptr,
-         [](std::string* e) { return DesEncrypt(test::Bytes("x"), kKey, kKey, e).has_value(); }},
+         [](std::string* e) { return DesEncrypt(test::Bytes("x"), kReportKey, kReportKey, e).has_value(); }},
         {"Base64Decode", [](std::string* e) { return !Base64Decode("Zg=", e); },
          [](std::string* e) { return Base64Decode("Zg==", e).has_value(); }},
         {"Utf8ToUtf16", [](std::string* e) { return !Utf8ToUtf16("\xFF", e); },

@@ -448,7 +448,7 @@ std::string ReadRecipe(const json& value, const std::string& source, size_t inde
     return f.Error();
 }
 
-bool Report(std::string message, std::string* error) {
+bool ReportRecipeProblem(std::string message, std::string* error) {
     if (error != nullptr) {
         *error = std::move(message);
     } else {
@@ -472,7 +472,7 @@ std::optional<std::vector<Recipe>> ParseRecipes(std::string_view text, std::stri
     const std::string file(source);
     json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) {
-        Report(file + ": not valid JSON", error);
+        ReportRecipeProblem(file + ": not valid JSON", error);
         return std::nullopt;
     }
     Fields top(document, file);
@@ -481,7 +481,7 @@ std::optional<std::vector<Recipe>> ParseRecipes(std::string_view text, std::stri
     if (top.Ok() && (list == nullptr || !list->is_array())) top.Fail("'recipes' must be a list");
     top.RejectUnknown();
     if (!top.Ok()) {
-        Report(top.Error(), error);
+        ReportRecipeProblem(top.Error(), error);
         return std::nullopt;
     }
     std::vector<Recipe> recipes;
@@ -496,7 +496,7 @@ std::optional<std::vector<Recipe>> ParseRecipes(std::string_view text, std::stri
             }
         }
         if (!problem.empty()) {
-            Report(problem, error);
+            ReportRecipeProblem(problem, error);
             return std::nullopt;
         }
         recipes.push_back(std::move(recipe));
@@ -507,7 +507,7 @@ std::optional<std::vector<Recipe>> ParseRecipes(std::string_view text, std::stri
 std::optional<std::vector<Recipe>> LoadRecipes(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Report(path + ": cannot be read", error);
+        ReportRecipeProblem(path + ": cannot be read", error);
         return std::nullopt;
     }
     std::ostringstream text;
@@ -531,7 +531,7 @@ std::optional<std::vector<Recipe>> LoadRecipeFolder(const std::string& folder,
     }
     std::sort(files.begin(), files.end());
     if (files.empty()) {
-        Report(folder + ": no recipe files in effects/, music/ or voices/", error);
+        ReportRecipeProblem(folder + ": no recipe files in effects/, music/ or voices/", error);
         return std::nullopt;
     }
     std::vector<Recipe> all;
@@ -541,7 +541,7 @@ std::optional<std::vector<Recipe>> LoadRecipeFolder(const std::string& folder,
         if (!recipes) return std::nullopt;
         for (Recipe& recipe : *recipes) {
             if (auto it = seen.find(ResourcePath(recipe)); it != seen.end()) {
-                Report(RecipeLabel(recipe) + ": " + ResourcePath(recipe) + " is also made in " +
+                ReportRecipeProblem(RecipeLabel(recipe) + ": " + ResourcePath(recipe) + " is also made in " +
                            it->second,
                        error);
                 return std::nullopt;
