@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "tools/bake/art/doll_parts.h"
 #include "tools/bake/art/families.h"
 
 namespace bake::art {
@@ -12,7 +13,7 @@ std::span<const Family> Families() {
         LogoFamily(),    BackgroundFamily(), GroundFamily(),     CoinsFamily(),   GlowFamily(),
         RibbonFamily(),  TipFamily(),      FieldFamily(),      SwitchFamily(),  CreatureFamily(),
         CoralFamily(),   WeedFamily(),     DecorFamily(),      ToolFamily(),    WishFamily(),
-        StructureFamily(),
+        StructureFamily(), DollFamily(),
     };
     return families;
 }
