@@ -211,7 +211,9 @@ TEST_F(WebRequestTest, OwnerDestroyedMidRequestCancelsIt) {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     std::atomic<bool> reached{false};
-    server.Server().Get("/slow", [&](const httplib::Request&, httplib::Response& res) {
+    // The handler keeps its own copy of the future: the server's thread may
+    // still be waking from it when this test's locals are gone.
+    server.Server().Get("/slow", [released, &reached](const httplib::Request&, httplib::Response& res) {
         reached = true;
         released.wait();
         res.set_content("late", "text/plain");
