@@ -10,7 +10,12 @@
 #include "shell/resources_manager.h"
 #endif
 #if CORAL_HAVE_ENGINE_HOST
+#include "app/advert_mode.h"
+#include "engine/host/desktop_adverts.h"
 #include "engine/host/desktop_host.h"
+#endif
+#if CORAL_HAVE_GAME_PLATFORM
+#include "platform/service_settings.h"
 #endif
 #if CORAL_HAVE_GAME_UI
 #include "ui/language_manager.h"
@@ -19,6 +24,15 @@
 namespace app {
 
 std::shared_ptr<void> ConnectInput(Program& program) {
+#if CORAL_HAVE_ENGINE_HOST
+    // The simulated adverts answer as the automation's "advert" command says.
+    engine::host::DesktopAdverts::Of(program.GetEngine()).SetAnswerSource([&e = program.GetEngine()] {
+        return engine::host::ParseAdvertAnswer(AdvertModeName(AdvertModeService::Of(e).Get()));
+    });
+#endif
+#if CORAL_HAVE_GAME_PLATFORM
+    platform::ServiceSettings::SetServiceUrlOverride(program.GetOptions().serviceUrl);
+#endif
 #if CORAL_HAVE_ENGINE_UI
     engine::Input::Reset();
     program.Pointer().SetSink([](const PointerEvent& e) {

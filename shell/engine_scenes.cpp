@@ -32,6 +32,13 @@ void BuildLaunch(engine::Scene& scene) {
     engine::Node* node = scene.CreateRoot("ResourcesManager");
     node->AddComponent<ResourcesManager>();
     node->AddComponent<LaunchStep>();
+    // The advert facade and the game manager (platform/), by type name, when
+    // the program has them: they live from the launch scene on.
+    if (engine::ComponentRegistry::Find("PluginManagerAD"))
+        AddByName(scene.CreateRoot("PluginManagerAD"), "PluginManagerAD");
+    if (engine::ComponentRegistry::Find("GameManager"))
+        AddByName(scene.CreateRoot("GameManager"), "GameManager",
+                  {{"isChild", true}, {"bundleID", std::string("com.coralcove.aquarium")}});
 }
 
 void BuildGameScene(engine::Scene& scene) {
