@@ -1,7 +1,8 @@
 #pragma once
-// LaunchStep: the launch scene's first step until the consent page takes
-// its place: when first enabled it changes to the logical scene "start"
-// without the loading screen and without an advert.
+// LaunchStep: opens the launch page. The page (the common template "launch", holding the consent
+// page and the loading bar) and its art come with the common bundles, so the step waits until
+// they have loaded, then places the page on the launch scene's canvas. Without the page the
+// launch still goes on: it changes to the logical scene "start" without the loading screen.
 #include <string>
 
 #include "engine/core/type_registry.h"
@@ -12,10 +13,14 @@ namespace shell {
 class LaunchStep : public engine::Behaviour {
     COMPONENT(LaunchStep, engine::Behaviour)
 public:
+    std::string launchPage = "launch";
     std::string firstScene = "start";
 
 protected:
-    void Start() override;
+    void Update() override;
+
+private:
+    bool done_ = false;
 };
 
 }  // namespace shell

@@ -110,6 +110,8 @@ public:
     void LoadResources();
 
     bool RecordsRead() const { return recordsRead_; }
+    // The records are read and every common bundle they name has loaded (or failed to).
+    bool CommonLoaded() const { return recordsRead_ && pendingCommon_ == 0; }
     // The logical scene on screen (see the header comment).
     static std::string CurrentSceneName();
 
