@@ -42,6 +42,7 @@ void UI_Start::Start() {
         SetTxtAt(page, "privacyPage/privacyBtn/txt", "Privacy Policy", kPage);
         SetTxtAt(page, "privacyPage/yesBtn/txt", "agree", kPage);
         SetTxtAt(page, "privacyPage/noBtn/txt", "refuse", kPage);
+        SetTxtAt(page, "privacyPage/privacyTxt/txt", "privacyContent", kPage);
         SetTxtAt(page, "privacyPage/privacyTxt/confirmBtn/txt", "OK", kPage);
     }
     SetActiveAt(page, "privacyPage", !confirmed, kPage);
