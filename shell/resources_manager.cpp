@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/type_registry.h"
+#include "shell/builtin_sprites.h"
 #include "shell/bundle_decoders.h"
 #include "shell/transition_scene.h"
 #include "shell/txt_encryption.h"
@@ -88,7 +89,9 @@ void ResourcesManager::Awake() {
     // Layouts name their sprites; they resolve through this manager's maps
     // (common sprites first), so templates built from a scene's bundles find
     // the atlases loaded before them.
+    // Names under "Texture/" are whole pictures of the built-in resources.
     engine::Sprite::SetResolver([](std::string_view name) -> engine::SpritePtr {
+        if (IsBuiltinSpritePath(name)) return LoadBuiltinSprite(std::string(name));
         ResourcesManager* rm = ResourcesManager::Instance();
         return rm ? rm->GetSprite(std::string(name)) : nullptr;
     });
