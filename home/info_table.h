@@ -1,0 +1,21 @@
+#pragma once
+// Reading of the tank's info files: a member of the info object holds a text of decimal integers
+// separated by commas ("120,2,5,10").
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace home {
+
+// The integers of one comma-separated text; a field that is not a whole number reads as 0.
+std::vector<int> ParseIntList(std::string_view text);
+
+// The info object under `member` of the text of built-in resource `path`, or of `text` when
+// given; an empty object with one warning when the text is missing or is not JSON.
+nlohmann::json LoadInfoObject(std::string_view path, std::string_view member,
+                              const std::optional<std::string>& text);
+
+}  // namespace home
