@@ -69,7 +69,7 @@ bool NodeCentre(Program& program, const std::string& path, Vec2& out, std::strin
         error = "no node at path '" + path + "'";
         return false;
     }
-    const NodeFacts facts = InspectNode(*node);
+    const NodeFacts facts = ProbeNode(*node);
     if (!facts.screenRect) {
         error = "the node at '" + path + "' has no sprite or rect to point at";
         return false;

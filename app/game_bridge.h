@@ -21,7 +21,7 @@ std::shared_ptr<void> ConnectInput(Program& program);
 bool HandleInputEvent(const SDL_Event& event);
 // Adds the automation's view of interface elements (rect transforms, texts,
 // images) to the node report.
-void InstallInterfaceInspectors();
+void InstallInterfaceProbes();
 
 // The shell's current logical scene ("main", "loading" between scenes);
 // nullopt without the shell.

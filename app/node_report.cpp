@@ -12,12 +12,12 @@
 namespace app {
 namespace {
 
-std::vector<NodeInspector>& Inspectors() {
-    static std::vector<NodeInspector> list;
+std::vector<NodeProbe>& Probes() {
+    static std::vector<NodeProbe> list;
     return list;
 }
 
-void InspectSprite(const engine::Node& node, NodeFacts& facts) {
+void ProbeSprite(const engine::Node& node, NodeFacts& facts) {
     const auto* r = node.GetComponent<engine::SpriteRenderer>();
     if (!r || !r->sprite) return;
     if (!facts.sprite) facts.sprite = r->sprite->GetName();
@@ -34,12 +34,12 @@ double Round2(float v) { return std::round(static_cast<double>(v) * 100.0) / 100
 
 }  // namespace
 
-void AddNodeInspector(NodeInspector inspector) { Inspectors().push_back(std::move(inspector)); }
+void AddNodeProbe(NodeProbe probe) { Probes().push_back(std::move(probe)); }
 
-NodeFacts InspectNode(const engine::Node& node) {
+NodeFacts ProbeNode(const engine::Node& node) {
     NodeFacts facts;
-    for (const auto& inspect : Inspectors()) inspect(node, facts);
-    InspectSprite(node, facts);
+    for (const auto& probe : Probes()) probe(node, facts);
+    ProbeSprite(node, facts);
     return facts;
 }
 
@@ -77,7 +77,7 @@ nlohmann::ordered_json DescribeNode(const engine::Node& node, int depth) {
     for (const auto& c : node.Components())
         if (c->IsAlive()) components.push_back(c->TypeName());
     j["components"] = std::move(components);
-    const NodeFacts facts = InspectNode(node);
+    const NodeFacts facts = ProbeNode(node);
     if (facts.screenRect) {
         const engine::Rect w = ScreenToWindowRect(*facts.screenRect);
         j["rect"] = {Round2(w.x), Round2(w.y), Round2(w.w), Round2(w.h)};

@@ -4,9 +4,9 @@
 //    "rect": [x, y, w, h] (window pixels, top-left origin) of its sprite or
 //    rect transform, "text" when it shows one, "sprite" when it shows one,
 //    "children": [...]}
-// The facts come from inspectors, one per library that draws things (sprite
+// The facts come from probes, one per library that draws things (sprite
 // renderers here; interface elements where the interface library is linked),
-// so a new kind of drawn element adds an inspector instead of changing this.
+// so a new kind of drawn element adds an probe instead of changing this.
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,10 +25,10 @@ struct NodeFacts {
     std::optional<std::string> sprite;
 };
 
-// Fills what it knows; the first inspector to set a fact wins.
-using NodeInspector = std::function<void(const engine::Node&, NodeFacts&)>;
-void AddNodeInspector(NodeInspector inspector);
-NodeFacts InspectNode(const engine::Node& node);
+// Fills what it knows; the first probe to set a fact wins.
+using NodeProbe = std::function<void(const engine::Node&, NodeFacts&)>;
+void AddNodeProbe(NodeProbe probe);
+NodeFacts ProbeNode(const engine::Node& node);
 
 // The screen rectangle covering four world points as the main camera shows
 // them; nullopt without a camera.

@@ -100,7 +100,7 @@ bool Program::Start() {
     audio_ = std::make_unique<engine::AudioDevice>(a, engine_.get());
 
     inputBridge_ = ConnectInput(*this);
-    InstallInterfaceInspectors();
+    InstallInterfaceProbes();
     if (!o.lang.empty() && !SetDeviceLanguage(o.lang))
         Log::Warning("Program: --lang " + o.lang + " has no effect: no part of the game reads it");
 

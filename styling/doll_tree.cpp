@@ -14,14 +14,14 @@ constexpr float kPixel = 0.01f;  // world units per design pixel
 
 // One slot: its path below its root, the anchor (design pixels, y up, from the waist) and its
 // place in the drawing order, back (0) to front.
-struct SlotSpec {
+struct SlotLayout {
     const char* path;
     float x, y;
     int order;
 };
 
 // Below "body/slots". Eye parts are placed relative to their eye node.
-constexpr SlotSpec kBodySlots[] = {
+constexpr SlotLayout kBodySlots[] = {
     {"magic/library_magic", 0, 80, 0},
     {"hairb/library_hairb", 0, 150, 1},
     {"top/library_top", 0, 40, 6},
@@ -40,13 +40,13 @@ constexpr SlotSpec kBodySlots[] = {
     {"hairacc/library_hairacc", 0, 265, 18},
 };
 // Below each eye node ("LeftEye" at (-32, 172), "RightEye" at (32, 172)).
-constexpr SlotSpec kEyeSlots[] = {
+constexpr SlotLayout kEyeSlots[] = {
     {"eye", 0, 0, 12},
     {"eyemask", 0, 0, 13},
     {"eyelash", 0, 0, 13},
 };
 // Below "tail/slots".
-constexpr SlotSpec kTailSlots[] = {
+constexpr SlotLayout kTailSlots[] = {
     {"underl2/library_underl2", 0, -350, 2},
     {"under1/library_under1", 0, -160, 3},
     {"underl/library_underl", 0, -25, 5},
@@ -71,10 +71,10 @@ void AddRenderer(Node* node, int order, const DollTreeOptions& options) {
     renderer->sortingLayerName = options.sortingLayer;
 }
 
-Node* AddSlot(Node* root, const SlotSpec& spec, const DollTreeOptions& options) {
-    Node* node = MakePath(root, spec.path);
-    node->SetLocalPosition(Vec3{spec.x * kPixel, spec.y * kPixel, 0});
-    AddRenderer(node, spec.order, options);
+Node* AddSlot(Node* root, const SlotLayout& desc, const DollTreeOptions& options) {
+    Node* node = MakePath(root, desc.path);
+    node->SetLocalPosition(Vec3{desc.x * kPixel, desc.y * kPixel, 0});
+    AddRenderer(node, desc.order, options);
     return node;
 }
 
@@ -103,16 +103,16 @@ ModelController* BuildDoll(Node* parent, const DollTreeOptions& options) {
     base->SetLocalPosition(Vec3{0, 110 * kPixel, 0});
     AddRenderer(base, 4, options);
     Node* slots = body->CreateChild("slots");
-    for (const SlotSpec& spec : kBodySlots) AddSlot(slots, spec, options);
+    for (const SlotLayout& desc : kBodySlots) AddSlot(slots, desc, options);
     for (const auto& [name, suffix, x] : {std::tuple{"LeftEye", "l", -32.0f}, {"RightEye", "r", 32.0f}}) {
         Node* eye = slots->CreateChild(name);
         eye->SetLocalPosition(Vec3{x * kPixel, 172 * kPixel, 0});
-        for (const SlotSpec& spec : kEyeSlots)
-            AddSlot(eye, {(std::string(spec.path) + suffix).c_str(), 0, 0, spec.order}, options);
+        for (const SlotLayout& desc : kEyeSlots)
+            AddSlot(eye, {(std::string(desc.path) + suffix).c_str(), 0, 0, desc.order}, options);
         AddBlink(eye);
     }
     Node* tailSlots = doll->CreateChild("tail")->CreateChild("slots");
-    for (const SlotSpec& spec : kTailSlots) AddSlot(tailSlots, spec, options);
+    for (const SlotLayout& desc : kTailSlots) AddSlot(tailSlots, desc, options);
     return doll->AddComponent<ModelController>();
 }
 

@@ -114,7 +114,7 @@ struct ObjectRef {
     std::string type;  // empty for a node
 };
 
-struct HandlerSpec {
+struct HandlerEntry {
     HandlerRef ref;
     std::optional<std::string> target;
     std::optional<ObjectRef> arg;
@@ -539,53 +539,53 @@ class Builder {
     void ReadHandlers(Component& comp, const std::string& what, const FieldDescriptor& field,
                       const Json& v, Scope& scope, const std::string& path) {
         if (!v.is_array()) return Error(scope, path, what + ": expected an array of handlers");
-        std::vector<HandlerSpec> specs;
+        std::vector<HandlerEntry> descs;
         bool ok = true;
         for (size_t i = 0; i < v.size(); ++i) {
-            HandlerSpec spec;
+            HandlerEntry desc;
             std::string why;
-            if (ReadHandler(v[i], spec, why)) {
-                specs.push_back(std::move(spec));
+            if (ReadHandler(v[i], desc, why)) {
+                descs.push_back(std::move(desc));
             } else {
                 Error(scope, path, what + ": handler " + std::to_string(i) + ": " + why);
                 ok = false;
             }
         }
         if (!ok) return;
-        pending_.push_back([this, &comp, &field, &scope, what, path, specs] {
+        pending_.push_back([this, &comp, &field, &scope, what, path, descs] {
             std::vector<HandlerRef> list;
             bool resolved = true;
-            for (const HandlerSpec& spec : specs) {
-                HandlerRef ref = spec.ref;
+            for (const HandlerEntry& desc : descs) {
+                HandlerRef ref = desc.ref;
                 const std::string name = ref.Name();
-                if (spec.target) {
-                    Node* target = FindPath(scope.root, *spec.target);
+                if (desc.target) {
+                    Node* target = FindPath(scope.root, *desc.target);
                     if (!target) {
                         Error(scope, path,
-                              what + ": " + name + ": no target node '" + *spec.target + "'");
+                              what + ": " + name + ": no target node '" + *desc.target + "'");
                         resolved = false;
                     } else if (!target->GetComponent(ref.type)) {
                         Error(scope, path,
-                              what + ": " + name + ": target '" + *spec.target + "' has no " +
+                              what + ": " + name + ": target '" + *desc.target + "' has no " +
                                   ref.type);
                         resolved = false;
                     } else {
                         ref.target = target->GetHandle();
                     }
                 }
-                if (spec.arg) {
-                    Node* node = FindPath(scope.root, spec.arg->path);
-                    Component* c = node && !spec.arg->type.empty()
-                                       ? node->GetComponent(spec.arg->type)
+                if (desc.arg) {
+                    Node* node = FindPath(scope.root, desc.arg->path);
+                    Component* c = node && !desc.arg->type.empty()
+                                       ? node->GetComponent(desc.arg->type)
                                        : nullptr;
                     if (!node) {
                         Error(scope, path,
-                              what + ": " + name + ": no argument node '" + spec.arg->path + "'");
+                              what + ": " + name + ": no argument node '" + desc.arg->path + "'");
                         resolved = false;
-                    } else if (!spec.arg->type.empty() && !c) {
+                    } else if (!desc.arg->type.empty() && !c) {
                         Error(scope, path,
-                              what + ": " + name + ": argument node '" + spec.arg->path +
-                                  "' has no " + spec.arg->type);
+                              what + ": " + name + ": argument node '" + desc.arg->path +
+                                  "' has no " + desc.arg->type);
                         resolved = false;
                     } else if (c) {
                         ref.arg = c->GetHandle();
@@ -602,7 +602,7 @@ class Builder {
 
     // One handler entry, checked against the registry (references are
     // resolved later).
-    bool ReadHandler(const Json& h, HandlerSpec& spec, std::string& why) {
+    bool ReadHandler(const Json& h, HandlerEntry& desc, std::string& why) {
         const Json* nameJson = &h;
         const Json* argJson = nullptr;
         if (h.is_object()) {
@@ -617,7 +617,7 @@ class Builder {
                         why = "\"target\" must be a child path";
                         return false;
                     }
-                    spec.target = it->get<std::string>();
+                    desc.target = it->get<std::string>();
                 } else {
                     why = "unknown key '" + it.key() + "'";
                     return false;
@@ -628,20 +628,20 @@ class Builder {
                 return false;
             }
         }
-        if (!nameJson->is_string() || !HandlerRef::Parse(nameJson->get<std::string>(), spec.ref)) {
+        if (!nameJson->is_string() || !HandlerRef::Parse(nameJson->get<std::string>(), desc.ref)) {
             why = "expected \"Type.Handler\", got " +
                   (nameJson->is_string() ? "\"" + nameJson->get<std::string>() + "\""
                                          : DescribeJson(*nameJson));
             return false;
         }
-        const TypeInfo* info = ComponentRegistry::Find(spec.ref.type);
+        const TypeInfo* info = ComponentRegistry::Find(desc.ref.type);
         if (!info) {
-            why = spec.ref.Name() + ": unknown component type '" + spec.ref.type + "'";
+            why = desc.ref.Name() + ": unknown component type '" + desc.ref.type + "'";
             return false;
         }
-        const HandlerDescriptor* handler = info->FindHandler(spec.ref.method);
+        const HandlerDescriptor* handler = info->FindHandler(desc.ref.method);
         if (!handler) {
-            why = spec.ref.Name() + ": " + spec.ref.type + " has no handler '" + spec.ref.method +
+            why = desc.ref.Name() + ": " + desc.ref.type + " has no handler '" + desc.ref.method +
                   "'";
             return false;
         }
@@ -652,37 +652,37 @@ class Builder {
         if (argJson->is_object()) {
             ObjectRef ref;
             if (!ReadObjectRef(*argJson, true, ref, why)) {
-                why = spec.ref.Name() + ": \"arg\": " + why;
+                why = desc.ref.Name() + ": \"arg\": " + why;
                 return false;
             }
             given = ref.type.empty() ? "node" : "component";
-            spec.arg = ref;
+            desc.arg = ref;
         } else {
             if (argJson->is_boolean())
-                spec.ref.arg = argJson->get<bool>();
+                desc.ref.arg = argJson->get<bool>();
             else if (argJson->is_number_integer()) {
                 FieldValue i;
                 std::string tooBig;
                 if (!ReadLayoutValue(*argJson, FieldKind::Int, i, tooBig)) {
-                    why = spec.ref.Name() + ": \"arg\" is out of range";
+                    why = desc.ref.Name() + ": \"arg\" is out of range";
                     return false;
                 }
-                spec.ref.arg = std::get<int>(i);
+                desc.ref.arg = std::get<int>(i);
             } else if (argJson->is_number())
-                spec.ref.arg = argJson->get<float>();
+                desc.ref.arg = argJson->get<float>();
             else if (argJson->is_string())
-                spec.ref.arg = argJson->get<std::string>();
+                desc.ref.arg = argJson->get<std::string>();
             else {
-                why = spec.ref.Name() + ": \"arg\" cannot be " + DescribeJson(*argJson);
+                why = desc.ref.Name() + ": \"arg\" cannot be " + DescribeJson(*argJson);
                 return false;
             }
-            given = ArgKind(spec.ref.arg);
+            given = ArgKind(desc.ref.arg);
         }
         // A fixed argument for a handler without a parameter is a mistake
         // (caller values, such as a toggle's state, are another matter).
         const bool fits = takes == "any" || takes == given || (takes == "float" && given == "int");
         if (!fits) {
-            why = spec.ref.Name() + " takes " + (takes == "none" ? "no argument" : takes) +
+            why = desc.ref.Name() + " takes " + (takes == "none" ? "no argument" : takes) +
                   ", not " + given;
             return false;
         }

@@ -49,7 +49,7 @@ void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
 #endif
 }
 
-bool SuspendRoutine(RoutineFrame frame, const WaitSpec& wait) {
+bool SuspendRoutine(RoutineFrame frame, const WaitRequest& wait) {
     RoutinePromise& p = frame.promise();
     if (!p.table) {
         Log::Error("Routine: a routine waited without being started (use StartCoroutine)");

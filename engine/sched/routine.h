@@ -63,7 +63,7 @@ enum class WaitKind : uint8_t { None, Frames, Seconds, Realtime, Condition, Fixe
 // What a suspending routine waits for. For Condition, `test(condition)`
 // says whether the wait is over; `condition` is the awaiter, which lives in
 // the routine's frame while it waits.
-struct WaitSpec {
+struct WaitRequest {
     WaitKind kind = WaitKind::None;
     double amount = 0;  // seconds, or frames
     void* condition = nullptr;
@@ -78,7 +78,7 @@ using RoutineFrame = std::coroutine_handle<RoutinePromise>;
 
 // Hands the wait of `frame` to the scheduler. False: go on at once (a
 // condition that already holds).
-bool SuspendRoutine(RoutineFrame frame, const WaitSpec& wait);
+bool SuspendRoutine(RoutineFrame frame, const WaitRequest& wait);
 // Starts `inner` as part of the routine `outer` belongs to and returns the
 // frame to run next (the inner one, or nothing when the routine is stopping).
 std::coroutine_handle<> EnterRoutine(RoutineFrame outer, RoutineFrame inner);

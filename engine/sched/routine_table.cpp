@@ -71,7 +71,7 @@ void RoutineTable::Resume(uint32_t index) {
     if (s.stopped) DestroyFrames(index);
 }
 
-bool RoutineTable::Suspend(uint32_t index, std::coroutine_handle<> frame, const WaitSpec& wait) {
+bool RoutineTable::Suspend(uint32_t index, std::coroutine_handle<> frame, const WaitRequest& wait) {
     Slot& s = slots_[index];
     if (s.stopped) return true;  // suspended for good; its resumer destroys it
     const TimeState& t = engine_.GetTime();

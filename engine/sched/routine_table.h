@@ -48,7 +48,7 @@ class RoutineTable {
     void RunFixedWaits();
 
     // For the awaiters (routine.cpp).
-    bool Suspend(uint32_t slot, std::coroutine_handle<> frame, const WaitSpec& wait);
+    bool Suspend(uint32_t slot, std::coroutine_handle<> frame, const WaitRequest& wait);
     bool IsStopping(uint32_t slot) const { return slots_[slot].stopped; }
     // The routine's body ended (normally or by an exception).
     void Finish(uint32_t slot) { StopSlot(slot); }

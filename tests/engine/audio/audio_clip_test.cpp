@@ -11,7 +11,7 @@ namespace {
 
 struct LengthCase {
     const char* file;
-    SoundSpec spec;
+    SoundShape desc;
     bool ogg = false;
 };
 
@@ -23,11 +23,11 @@ TEST_P(ClipLengthTest, LengthIsTheSoundsDuration) {
     AudioFixture f(true);
     const LengthCase& c = GetParam();
     const auto path = f.dir.Path() / c.file;
-    WriteFile(path, c.ogg ? OggBytes(c.spec) : WavBytes(c.spec));
+    WriteFile(path, c.ogg ? OggBytes(c.desc) : WavBytes(c.desc));
     auto clip = AudioClip::LoadFile(path.string());
     ASSERT_NE(clip, nullptr);
-    EXPECT_NEAR(clip->GetLength(), c.spec.seconds, 0.002);
-    EXPECT_NEAR(clip->GetSampleFrames(), c.spec.seconds * 44100, 0.002 * 44100);
+    EXPECT_NEAR(clip->GetLength(), c.desc.seconds, 0.002);
+    EXPECT_NEAR(clip->GetSampleFrames(), c.desc.seconds * 44100, 0.002 * 44100);
     EXPECT_EQ(clip->GetFilePath(), path.string());
 }
 

@@ -40,10 +40,10 @@ void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
 
 }  // namespace
 
-std::vector<uint8_t> WavBytes(const SoundSpec& spec) {
-    const int64_t frames = std::llround(spec.seconds * spec.rate);
-    const uint32_t bytesPerSample = static_cast<uint32_t>(spec.bits / 8);
-    const uint32_t dataSize = static_cast<uint32_t>(frames) * spec.channels * bytesPerSample;
+std::vector<uint8_t> WavBytes(const SoundShape& desc) {
+    const int64_t frames = std::llround(desc.seconds * desc.rate);
+    const uint32_t bytesPerSample = static_cast<uint32_t>(desc.bits / 8);
+    const uint32_t dataSize = static_cast<uint32_t>(frames) * desc.channels * bytesPerSample;
     std::vector<uint8_t> out;
     PutTag(out, "RIFF");
     Put32(out, 36 + dataSize);
@@ -51,17 +51,17 @@ std::vector<uint8_t> WavBytes(const SoundSpec& spec) {
     PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1);  // PCM
-    Put16(out, static_cast<uint32_t>(spec.channels));
-    Put32(out, static_cast<uint32_t>(spec.rate));
-    Put32(out, static_cast<uint32_t>(spec.rate) * spec.channels * bytesPerSample);
-    Put16(out, static_cast<uint32_t>(spec.channels) * bytesPerSample);
-    Put16(out, static_cast<uint32_t>(spec.bits));
+    Put16(out, static_cast<uint32_t>(desc.channels));
+    Put32(out, static_cast<uint32_t>(desc.rate));
+    Put32(out, static_cast<uint32_t>(desc.rate) * desc.channels * bytesPerSample);
+    Put16(out, static_cast<uint32_t>(desc.channels) * bytesPerSample);
+    Put16(out, static_cast<uint32_t>(desc.bits));
     PutTag(out, "data");
     Put32(out, dataSize);
     for (int64_t f = 0; f < frames; ++f) {
-        const double s = Sine(f, spec.rate);
-        for (int c = 0; c < spec.channels; ++c) {
-            if (spec.bits == 8) {
+        const double s = Sine(f, desc.rate);
+        for (int c = 0; c < desc.channels; ++c) {
+            if (desc.bits == 8) {
                 out.push_back(static_cast<uint8_t>(std::lround(128 + 127 * s)));
             } else {
                 Put16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(32767 * s))));
@@ -71,11 +71,11 @@ std::vector<uint8_t> WavBytes(const SoundSpec& spec) {
     return out;
 }
 
-std::vector<uint8_t> OggBytes(const SoundSpec& spec) {
+std::vector<uint8_t> OggBytes(const SoundShape& desc) {
     std::vector<uint8_t> out;
     vorbis_info vi;
     vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, spec.channels, spec.rate, 0.3f) != 0) {
+    if (vorbis_encode_init_vbr(&vi, desc.channels, desc.rate, 0.3f) != 0) {
         vorbis_info_clear(&vi);
         return out;
     }
@@ -96,7 +96,7 @@ std::vector<uint8_t> OggBytes(const SoundSpec& spec) {
     ogg_page page;
     while (ogg_stream_flush(&os, &page)) AppendPage(out, page);
 
-    const int64_t frames = std::llround(spec.seconds * spec.rate);
+    const int64_t frames = std::llround(desc.seconds * desc.rate);
     int64_t written = 0;
     bool eos = false;
     while (!eos) {
@@ -104,8 +104,8 @@ std::vector<uint8_t> OggBytes(const SoundSpec& spec) {
         if (n > 0) {
             float** buffer = vorbis_analysis_buffer(&vd, n);
             for (int i = 0; i < n; ++i)
-                for (int c = 0; c < spec.channels; ++c)
-                    buffer[c][i] = static_cast<float>(Sine(written + i, spec.rate));
+                for (int c = 0; c < desc.channels; ++c)
+                    buffer[c][i] = static_cast<float>(Sine(written + i, desc.rate));
             vorbis_analysis_wrote(&vd, n);
             written += n;
         } else {
@@ -152,9 +152,9 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-std::filesystem::path TempDir::Sound(const std::string& relative, const SoundSpec& spec) {
+std::filesystem::path TempDir::Sound(const std::string& relative, const SoundShape& desc) {
     const std::filesystem::path p = path_ / relative;
-    WriteFile(p, p.extension() == ".ogg" ? OggBytes(spec) : WavBytes(spec));
+    WriteFile(p, p.extension() == ".ogg" ? OggBytes(desc) : WavBytes(desc));
     return p;
 }
 
@@ -179,8 +179,8 @@ AudioFixture::~AudioFixture() {
     AudioResources::SetResolver({});
 }
 
-std::shared_ptr<AudioClip> AudioFixture::Clip(const std::string& name, const SoundSpec& spec) {
-    std::shared_ptr<AudioClip> clip = AudioClip::LoadFile(dir.Sound(name + ".wav", spec).string());
+std::shared_ptr<AudioClip> AudioFixture::Clip(const std::string& name, const SoundShape& desc) {
+    std::shared_ptr<AudioClip> clip = AudioClip::LoadFile(dir.Sound(name + ".wav", desc).string());
     if (clip) clip->SetName(name);
     return clip;
 }

@@ -16,15 +16,15 @@
 
 namespace engine::test {
 
-struct SoundSpec {
+struct SoundShape {
     double seconds = 0.5;
     int rate = 44100;
     int channels = 1;
     int bits = 16;  // WAV only: 8 or 16
 };
 
-std::vector<uint8_t> WavBytes(const SoundSpec& spec);
-std::vector<uint8_t> OggBytes(const SoundSpec& spec);
+std::vector<uint8_t> WavBytes(const SoundShape& desc);
+std::vector<uint8_t> OggBytes(const SoundShape& desc);
 void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
 // A fresh folder, removed with everything in it at the end.
@@ -34,7 +34,7 @@ class TempDir {
     ~TempDir();
     const std::filesystem::path& Path() const { return path_; }
     // Writes a WAV (or OGG when the name ends in .ogg) below the folder.
-    std::filesystem::path Sound(const std::string& relative, const SoundSpec& spec = {});
+    std::filesystem::path Sound(const std::string& relative, const SoundShape& desc = {});
 
   private:
     std::filesystem::path path_;
@@ -47,7 +47,7 @@ struct AudioFixture {
     explicit AudioFixture(bool silent);
     ~AudioFixture();
     void Frame(double seconds = 1.0 / 60) { engine.Step(seconds); }
-    std::shared_ptr<AudioClip> Clip(const std::string& name, const SoundSpec& spec = {});
+    std::shared_ptr<AudioClip> Clip(const std::string& name, const SoundShape& desc = {});
 
     TempDir dir;
     Engine engine;

@@ -3,7 +3,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_probe.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace engine::test {

@@ -106,13 +106,13 @@ TEST(BakeSoundFiles, SdlReadsTheStampedWav) {
     Fixture f;
     ASSERT_TRUE(f.Bake(Format::Wav));
     const fs::path path = f.out / "Sound/Effect/pop.wav";
-    SDL_AudioSpec spec;
+    SDL_AudioSpec desc;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length), nullptr)
+    ASSERT_NE(SDL_LoadWAV(path.string().c_str(), &desc, &buffer, &length), nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 44100);
-    EXPECT_EQ(spec.channels, 1);
+    EXPECT_EQ(desc.freq, 44100);
+    EXPECT_EQ(desc.channels, 1);
     EXPECT_EQ(length, static_cast<Uint32>(0.25 * 44100) * 2) << "the stamp is not read as sound";
     SDL_FreeWAV(buffer);
 }

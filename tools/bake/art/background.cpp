@@ -19,7 +19,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kFrameW = 768.0;
 
-constexpr ParamSpec kBackgroundParams[] = {
+constexpr ParamRule kBackgroundParams[] = {
     {"top", ParamKind::Colour, true, 0, 0, {}, "water at the surface"},
     {"bottom", ParamKind::Colour, true, 0, 0, {}, "water at the floor"},
     {"rays", ParamKind::Int, false, 0, 16, {}, "light rays from the surface (default 6)"},

@@ -38,7 +38,7 @@ void GlossyBox(cairo_t* cr, double x, double y, double w, double h, double r, Co
 
 namespace {
 
-constexpr ParamSpec kButtonParams[] = {
+constexpr ParamRule kButtonParams[] = {
     {"colour", ParamKind::Colour, true, 0, 0, {}, "the button's colour"},
     {"rim", ParamKind::Colour, false, 0, 0, {}, "the outer rim (default white)"},
     {"radius", ParamKind::Number, false, 4, 200, {}, "corner radius in pixels (default 30)"},
@@ -88,7 +88,7 @@ std::string DrawButton(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kPanelParams[] = {
+constexpr ParamRule kPanelParams[] = {
     {"frame", ParamKind::Colour, false, 0, 0, {}, "frame colour (default blue)"},
     {"fill", ParamKind::Colour, false, 0, 0, {}, "page colour (default cream)"},
     {"radius", ParamKind::Number, false, 8, 200, {}, "outer corner radius in pixels (default 44)"},
@@ -129,7 +129,7 @@ std::string DrawPanel(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kDimmerParams[] = {
+constexpr ParamRule kDimmerParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "the veil, alpha included (default deep sea, 60 %)"},
 };
 
@@ -139,7 +139,7 @@ std::string DrawDimmer(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kDigitKeyParams[] = {
+constexpr ParamRule kDigitKeyParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "rim and base (default blue)"},
     {"face", ParamKind::Colour, false, 0, 0, {}, "key top (default cream)"},
     {"label", ParamKind::Text, false, 0, 0, {}, "the digit printed on the key (default none: "
@@ -187,7 +187,7 @@ std::string DrawDigitKey(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kLoadingBarParams[] = {
+constexpr ParamRule kLoadingBarParams[] = {
     {"part", ParamKind::Choice, true, 0, 0, "frame|fill", "the empty frame or the filling bar"},
     {"colour", ParamKind::Colour, false, 0, 0, {}, "frame: the well; fill: the bar (default sunny)"},
     {"rim", ParamKind::Colour, false, 0, 0, {}, "frame rim (default white)"},

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-constexpr ParamSpec kCoinParams[] = {
+constexpr ParamRule kCoinParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "metal (default gold)"},
     {"emblem", ParamKind::Choice, false, 0, 0, "star|plain", "what is struck on the face"},
 };
@@ -71,7 +71,7 @@ std::string DrawCoin(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kCounterParams[] = {
+constexpr ParamRule kCounterParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "frame (default gold)"},
     {"inner", ParamKind::Colour, false, 0, 0, {}, "the well the number sits in"},
     {"slot", ParamKind::Flag, false, 0, 0, {}, "a round slot at the left for the coin (default on)"},
@@ -131,7 +131,7 @@ std::string DrawCounter(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kCoinsParams[] = {
+constexpr ParamRule kCoinsParams[] = {
     {"count", ParamKind::Int, false, 3, 12, {}, "coins in the heap (default 6)"},
     {"colour", ParamKind::Colour, false, 0, 0, {}, "metal (default gold)"},
 };

@@ -516,7 +516,7 @@ constexpr Kind kKinds[] = {
     {"clam", Clam},         {"squid", Squid},         {"whale", Whale},       {"ray", Ray},
 };
 
-constexpr ParamSpec kCreatureParams[] = {
+constexpr ParamRule kCreatureParams[] = {
     {"kind", ParamKind::Choice, true, 0, 0,
      "crab|jellyfish|seahorse|turtle|octopus|starfish|snail|shrimp|clam|squid|whale|ray",
      "which creature"},

@@ -447,7 +447,7 @@ constexpr Kind kKinds[] = {
     {"wheel", Wheel},         {"sign", Signpost},       {"crown", CrownRock},
 };
 
-constexpr ParamSpec kDecorParams[] = {
+constexpr ParamRule kDecorParams[] = {
     {"kind", ParamKind::Choice, true, 0, 0,
      "chest|anchor|vase|helmet|mushroom|pineapple|lighthouse|barrel|bottle|wheel|sign|crown",
      "what it is"},

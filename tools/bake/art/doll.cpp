@@ -41,7 +41,7 @@ constexpr Colour kItemColours[] = {
     Rgb(0xff5564), Rgb(0x4f7df0), Rgb(0x43d1c8), Rgb(0xf78fe0), Rgb(0x8fd14f), Rgb(0xffe28a),
 };
 
-constexpr ParamSpec kDollParams[] = {
+constexpr ParamRule kDollParams[] = {
     {"piece", ParamKind::Choice, true, 0, 0,
      "body|hair_back|hair_front|hair|toushi|eye|eyelash|eyeshadow|eyebrow|blusher|lip|facedecor|"
      "earring|necklace|top|bracelet|waist|fish|tail|magic|lipstick",

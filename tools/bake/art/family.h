@@ -26,7 +26,7 @@ using DrawFunction = std::string (*)(const DrawContext& context);
 struct Family {
     std::string_view name;
     std::string_view about;  // one line for docs and the sheet tool's --families
-    std::span<const ParamSpec> params;
+    std::span<const ParamRule> params;
     DrawFunction draw;
 };
 

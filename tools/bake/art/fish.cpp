@@ -772,7 +772,7 @@ void DrawFishKind(cairo_t* cr, int number) {
 
 namespace {
 
-constexpr ParamSpec kFishParams[] = {
+constexpr ParamRule kFishParams[] = {
     {"kind", ParamKind::Int, true, 1, kFishKindCount, {}, "which of the forty kinds"},
     {"badge", ParamKind::Flag, false, 0, 0, {}, "draw it small on a round badge (list pictures)"},
     {"badgeColour", ParamKind::Colour, false, 0, 0, {}, "badge colour (default sea_light)"},

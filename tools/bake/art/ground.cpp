@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-constexpr ParamSpec kGroundParams[] = {
+constexpr ParamRule kGroundParams[] = {
     {"sand", ParamKind::Colour, true, 0, 0, {}, "the sand"},
     {"pebbles", ParamKind::Int, false, 0, 300, {}, "pebbles (default 30)"},
     {"pebbleColour", ParamKind::Colour, false, 0, 0, {}, "tint of the pebbles (default: pastel mix)"},

@@ -15,7 +15,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kLine = 2.8;  // outline width in the 128-unit frame
 
-constexpr ParamSpec kHandParams[] = {
+constexpr ParamRule kHandParams[] = {
     {"variant", ParamKind::Choice, false, 0, 0, "point|tap", "pointing, or pressing with tap marks"},
     {"skin", ParamKind::Colour, false, 0, 0, {}, "default a warm peach"},
     {"sleeve", ParamKind::Colour, false, 0, 0, {}, "the cuff (default blue)"},

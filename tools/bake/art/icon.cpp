@@ -385,7 +385,7 @@ void Symbol(cairo_t* cr, const std::string& glyph, const Ink& ink) {
     cairo_new_path(cr);
 }
 
-constexpr ParamSpec kIconParams[] = {
+constexpr ParamRule kIconParams[] = {
     {"glyph", ParamKind::Choice, true, 0, 0, kIconGlyphs, "the symbol"},
     {"colour", ParamKind::Colour, true, 0, 0, {}, "the disc (or the symbol without a plate)"},
     {"plate", ParamKind::Flag, false, 0, 0, {}, "draw the round glossy disc (default on)"},

@@ -16,7 +16,7 @@ namespace bake::art {
 
 namespace {
 
-constexpr ParamSpec kLogoParams[] = {
+constexpr ParamRule kLogoParams[] = {
     {"text", ParamKind::Text, true, 0, 0, {}, "the title, UTF-8; a '\\n' forces the line break"},
     {"script", ParamKind::Choice, true, 0, 0, kScriptChoices, "chooses the font"},
     {"outline", ParamKind::Colour, false, 0, 0, {}, "outer rim (default deep sea)"},

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-constexpr ParamSpec kRibbonParams[] = {
+constexpr ParamRule kRibbonParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "the band (default pink)"},
 };
 
@@ -82,7 +82,7 @@ std::string DrawRibbon(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kTipParams[] = {
+constexpr ParamRule kTipParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "the bubble (default white)"},
     {"outline", ParamKind::Colour, false, 0, 0, {}, "its rim (default sea_deep)"},
     {"tail", ParamKind::Choice, false, 0, 0, "left|middle|right|none",
@@ -127,7 +127,7 @@ std::string DrawTip(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kFieldParams[] = {
+constexpr ParamRule kFieldParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "the rim (default sea_deep)"},
     {"fill", ParamKind::Colour, false, 0, 0, {}, "the well (default white)"},
 };
@@ -158,7 +158,7 @@ std::string DrawField(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kSwitchParams[] = {
+constexpr ParamRule kSwitchParams[] = {
     {"state", ParamKind::Choice, true, 0, 0, "on|off", "knob right on green, or left on grey"},
     {"colour", ParamKind::Colour, false, 0, 0, {}, "track when on (default green)"},
 };

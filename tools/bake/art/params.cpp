@@ -31,22 +31,22 @@ bool IsChoice(std::string_view choices, std::string_view name) {
     return false;
 }
 
-std::string CheckRange(const ParamSpec& spec, double value) {
-    std::string prefix = "parameter '" + std::string(spec.name) + "': " + Number(value);
-    if (value < spec.min) return prefix + " is below the minimum " + Number(spec.min);
-    if (value > spec.max) return prefix + " is above the maximum " + Number(spec.max);
+std::string CheckRange(const ParamRule& desc, double value) {
+    std::string prefix = "parameter '" + std::string(desc.name) + "': " + Number(value);
+    if (value < desc.min) return prefix + " is below the minimum " + Number(desc.min);
+    if (value > desc.max) return prefix + " is above the maximum " + Number(desc.max);
     return {};
 }
 
-std::string CheckOne(const ParamSpec& spec, const json& value) {
-    std::string prefix = "parameter '" + std::string(spec.name) + "': ";
-    switch (spec.kind) {
+std::string CheckOne(const ParamRule& desc, const json& value) {
+    std::string prefix = "parameter '" + std::string(desc.name) + "': ";
+    switch (desc.kind) {
         case ParamKind::Int:
             if (!value.is_number_integer()) return prefix + Shown(value) + " is not an integer";
-            return CheckRange(spec, value.get<double>());
+            return CheckRange(desc, value.get<double>());
         case ParamKind::Number:
             if (!value.is_number()) return prefix + Shown(value) + " is not a number";
-            return CheckRange(spec, value.get<double>());
+            return CheckRange(desc, value.get<double>());
         case ParamKind::Colour:
             if (!value.is_string() || !ParseColour(value.get<std::string>())) {
                 return prefix + Shown(value) +
@@ -63,8 +63,8 @@ std::string CheckOne(const ParamSpec& spec, const json& value) {
             if (!value.is_boolean()) return prefix + Shown(value) + " is not true or false";
             return {};
         case ParamKind::Choice:
-            if (!value.is_string() || !IsChoice(spec.choices, value.get<std::string>())) {
-                return prefix + Shown(value) + " is not one of " + std::string(spec.choices);
+            if (!value.is_string() || !IsChoice(desc.choices, value.get<std::string>())) {
+                return prefix + Shown(value) + " is not one of " + std::string(desc.choices);
             }
             return {};
     }
@@ -85,28 +85,28 @@ const char* ParamKindName(ParamKind kind) {
     return "?";
 }
 
-std::string CheckParams(const json& params, std::span<const ParamSpec> specs) {
+std::string CheckParams(const json& params, std::span<const ParamRule> descs) {
     if (!params.is_object()) return "'params' is not an object";
     for (const auto& [key, value] : params.items()) {
         bool known = false;
-        for (const ParamSpec& spec : specs) known = known || spec.name == key;
+        for (const ParamRule& desc : descs) known = known || desc.name == key;
         if (!known) {
             std::string names;
-            for (const ParamSpec& spec : specs) {
+            for (const ParamRule& desc : descs) {
                 names += names.empty() ? "" : ", ";
-                names += spec.name;
+                names += desc.name;
             }
             return "unknown parameter '" + key + "' (this family takes: " +
                    (names.empty() ? std::string("none") : names) + ")";
         }
     }
-    for (const ParamSpec& spec : specs) {
-        auto it = params.find(std::string(spec.name));
+    for (const ParamRule& desc : descs) {
+        auto it = params.find(std::string(desc.name));
         if (it == params.end()) {
-            if (spec.required) return "missing parameter '" + std::string(spec.name) + "'";
+            if (desc.required) return "missing parameter '" + std::string(desc.name) + "'";
             continue;
         }
-        std::string problem = CheckOne(spec, *it);
+        std::string problem = CheckOne(desc, *it);
         if (!problem.empty()) return problem;
     }
     return {};

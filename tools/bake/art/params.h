@@ -1,5 +1,5 @@
 #pragma once
-// The parameters of a recipe: a JSON object checked against its family's list of ParamSpec.
+// The parameters of a recipe: a JSON object checked against its family's list of ParamRule.
 // A family reads them through Params after the check, so its getters never fail: an absent
 // optional parameter gives the fallback the family passes.
 #include <span>
@@ -21,7 +21,7 @@ enum class ParamKind {
     Choice,  // one of the names in `choices`
 };
 
-struct ParamSpec {
+struct ParamRule {
     std::string_view name;
     ParamKind kind = ParamKind::Int;
     bool required = false;
@@ -33,11 +33,11 @@ struct ParamSpec {
 
 const char* ParamKindName(ParamKind kind);
 
-// Checks `params` (must be an object) against `specs`: every required name present, no name
+// Checks `params` (must be an object) against `descs`: every required name present, no name
 // the family does not know, every value of its kind and range. Returns the first problem as a
 // sentence naming the parameter ("parameter 'kind': 41 is above the maximum 40"), or "" when
 // the parameters are fine.
-std::string CheckParams(const nlohmann::json& params, std::span<const ParamSpec> specs);
+std::string CheckParams(const nlohmann::json& params, std::span<const ParamRule> descs);
 
 // Read access to checked parameters.
 class Params {

@@ -20,7 +20,7 @@ void FitSquare(const DrawContext& c, double frame) {
     cairo_scale(c.cr, s, s);
 }
 
-constexpr ParamSpec kTapParams[] = {
+constexpr ParamRule kTapParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "ring (default white)"},
     {"spark", ParamKind::Colour, false, 0, 0, {}, "spark dashes (default sunny)"},
 };
@@ -56,7 +56,7 @@ std::string DrawTap(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kSparkleParams[] = {
+constexpr ParamRule kSparkleParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "default sunny"},
 };
 
@@ -80,7 +80,7 @@ std::string DrawSparkle(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kStarParams[] = {
+constexpr ParamRule kStarParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "default sunny"},
     {"glow", ParamKind::Flag, false, 0, 0, {}, "a soft glow around it (default off)"},
     {"empty", ParamKind::Flag, false, 0, 0, {}, "the empty socket of a rating star (default off)"},
@@ -129,7 +129,7 @@ std::string DrawStarSprite(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kHeartParams[] = {
+constexpr ParamRule kHeartParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "default pink"},
 };
 
@@ -158,7 +158,7 @@ std::string DrawHeart(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kBubbleParams[] = {
+constexpr ParamRule kBubbleParams[] = {
     {"strength", ParamKind::Number, false, 0.2, 2.0, {}, "how visible (default 1.3)"},
 };
 
@@ -168,7 +168,7 @@ std::string DrawBubbleSprite(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kGlowParams[] = {
+constexpr ParamRule kGlowParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "default white"},
     {"core", ParamKind::Number, false, 0, 0.9, {}, "share of the radius that is solid (default 0.15)"},
 };

@@ -181,7 +181,7 @@ void Anemone(cairo_t* cr, Colour c, Rng& rng) {
     cairo_fill(cr);
 }
 
-constexpr ParamSpec kCoralParams[] = {
+constexpr ParamRule kCoralParams[] = {
     {"style", ParamKind::Choice, true, 0, 0, "branch|fan|brain|tube|bush|anemone", "growth form"},
     {"colour", ParamKind::Colour, true, 0, 0, {}, "the coral"},
     {"seed", ParamKind::Int, false, 0, 1000000, {}, "scatter seed (default 1)"},
@@ -281,7 +281,7 @@ void SeaGrapes(cairo_t* cr, Colour c, Rng& rng, int count) {
     }
 }
 
-constexpr ParamSpec kWeedParams[] = {
+constexpr ParamRule kWeedParams[] = {
     {"style", ParamKind::Choice, true, 0, 0, "blades|kelp|grass|grapes", "kind of weed"},
     {"colour", ParamKind::Colour, true, 0, 0, {}, "the weed"},
     {"count", ParamKind::Int, false, 1, 30, {}, "blades or stems (default 4)"},

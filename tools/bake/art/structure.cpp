@@ -266,7 +266,7 @@ constexpr Kind kKinds[] = {
     {"temple", Temple}, {"tower", Tower}, {"rockhouse", RockHouse},
 };
 
-constexpr ParamSpec kStructureParams[] = {
+constexpr ParamRule kStructureParams[] = {
     {"kind", ParamKind::Choice, true, 0, 0, "castle|arch|ship|temple|tower|rockhouse", "what it is"},
     {"colour", ParamKind::Colour, true, 0, 0, {}, "stone, rock, wood or coral"},
     {"accent", ParamKind::Colour, false, 0, 0, {}, "roofs, sail, moss, door (default pink)"},

@@ -268,7 +268,7 @@ constexpr Kind kKinds[] = {
     {"tv", Television, 0xa878ee},
 };
 
-constexpr ParamSpec kToolParams[] = {
+constexpr ParamRule kToolParams[] = {
     {"kind", ParamKind::Choice, true, 0, 0, "food|medicine|sponge|net|pellet|dirt|gift|beam|flakes|tv",
      "what it is"},
     {"colour", ParamKind::Colour, false, 0, 0, {}, "its main colour (each kind has its own default)"},
@@ -288,7 +288,7 @@ std::string DrawTool(const DrawContext& c) {
     return {};
 }
 
-constexpr ParamSpec kWishParams[] = {
+constexpr ParamRule kWishParams[] = {
     {"show", ParamKind::Choice, true, 0, 0, "food|medicine|tv", "what the fish wishes for"},
     {"outline", ParamKind::Colour, false, 0, 0, {}, "the bubble's rim (default sea_deep)"},
 };

@@ -187,7 +187,7 @@ std::optional<BakeConfig> LoadBakeConfig(const std::filesystem::path& file,
                 continue;
             }
             for (auto f = v.begin(); f != v.end(); ++f) {
-                FontSpec spec;
+                FontEntry desc;
                 const std::string where = "font '" + f.key() + "'";
                 if (!engine::CheckResourcePath(f.key()).empty() ||
                     f.key().find('/') != std::string::npos) {
@@ -198,10 +198,10 @@ std::optional<BakeConfig> LoadBakeConfig(const std::filesystem::path& file,
                     r.Error(where + " needs a \"file\"");
                     continue;
                 }
-                if (!r.String((*f)["file"], where + " \"file\"", spec.file)) continue;
-                if (f->contains("family") && !r.String((*f)["family"], where + " \"family\"", spec.family))
+                if (!r.String((*f)["file"], where + " \"file\"", desc.file)) continue;
+                if (f->contains("family") && !r.String((*f)["family"], where + " \"family\"", desc.family))
                     continue;
-                config.fonts[f.key()] = spec;
+                config.fonts[f.key()] = desc;
             }
         } else if (key == "templates" || key == "texts" || key == "info" || key == "sound" ||
                    key == "scenes") {

@@ -41,7 +41,7 @@ struct TextureRule {
     RecipeSelection recipes;
 };
 
-struct FontSpec {
+struct FontEntry {
     std::string file;    // absolute, or relative to the assets folder
     std::string family;  // the face of a collection with this family name; "" = face 0
 };
@@ -54,7 +54,7 @@ struct BakeConfig {
     std::vector<TextureRule> textures;
     std::string templates = "layouts";
     std::map<std::string, std::string> resourceLayouts;  // Resources folder -> assets folder
-    std::map<std::string, FontSpec> fonts;               // by font resource name
+    std::map<std::string, FontEntry> fonts;               // by font resource name
     std::string texts = "texts";
     std::string info = "info";
     std::string sound = "sound";

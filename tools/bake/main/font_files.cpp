@@ -36,11 +36,11 @@ std::optional<std::vector<FontFile>> ResolveFonts(const BakeConfig& config,
                                                   std::vector<std::string>& errors) {
     const size_t before = errors.size();
     std::vector<FontFile> fonts;
-    for (const auto& [name, spec] : config.fonts) {
+    for (const auto& [name, desc] : config.fonts) {
         FontFile f;
         f.name = name;
-        f.source = std::filesystem::path(spec.file).is_absolute() ? std::filesystem::path(spec.file)
-                                                                   : assetsFolder / spec.file;
+        f.source = std::filesystem::path(desc.file).is_absolute() ? std::filesystem::path(desc.file)
+                                                                   : assetsFolder / desc.file;
         f.extension = f.source.extension().string();
         if (f.extension != ".ttf" && f.extension != ".otf" && f.extension != ".ttc") {
             errors.push_back("bake.json: font '" + name + "': " + f.source.string() +
@@ -48,7 +48,7 @@ std::optional<std::vector<FontFile>> ResolveFonts(const BakeConfig& config,
             continue;
         }
         std::string error;
-        const auto face = FaceIndexOf(f.source, spec.family, error);
+        const auto face = FaceIndexOf(f.source, desc.family, error);
         if (!face) {
             errors.push_back("bake.json: font '" + name + "': " + error);
             continue;

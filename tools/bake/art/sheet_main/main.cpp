@@ -107,18 +107,18 @@ int PrintFamilies() {
             continue;
         }
         std::printf("| parameter | kind | required | meaning |\n|---|---|---|---|\n");
-        for (const ParamSpec& spec : family.params) {
-            std::string kind = ParamKindName(spec.kind);
-            if (spec.kind == ParamKind::Int || spec.kind == ParamKind::Number) {
+        for (const ParamRule& desc : family.params) {
+            std::string kind = ParamKindName(desc.kind);
+            if (desc.kind == ParamKind::Int || desc.kind == ParamKind::Number) {
                 char range[64];
-                std::snprintf(range, sizeof range, " %g..%g", spec.min, spec.max);
+                std::snprintf(range, sizeof range, " %g..%g", desc.min, desc.max);
                 kind += range;
             }
-            if (spec.kind == ParamKind::Choice) kind += ": " + std::string(spec.choices);
-            std::string about(spec.about);
+            if (desc.kind == ParamKind::Choice) kind += ": " + std::string(desc.choices);
+            std::string about(desc.about);
             for (char& ch : kind) ch = ch == '|' ? '/' : ch;
-            std::printf("| `%s` | %s | %s | %s |\n", std::string(spec.name).c_str(), kind.c_str(),
-                        spec.required ? "yes" : "no", about.c_str());
+            std::printf("| `%s` | %s | %s | %s |\n", std::string(desc.name).c_str(), kind.c_str(),
+                        desc.required ? "yes" : "no", about.c_str());
         }
         std::printf("\n");
     }

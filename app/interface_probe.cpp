@@ -1,21 +1,21 @@
 // The node report's view of interface elements: the interface library's own
-// inspection (the rectangle through the camera that draws the element, the
+// probing (the rectangle through the camera that draws the element, the
 // text of a Text, the sprite of an Image).
 #include "app/game_bridge.h"
 #include "app/node_report.h"
 
 #if CORAL_HAVE_ENGINE_UI
-#include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_probe.h"
 #endif
 
 namespace app {
 
-void InstallInterfaceInspectors() {
+void InstallInterfaceProbes() {
 #if CORAL_HAVE_ENGINE_UI
     static bool installed = false;
     if (installed) return;
     installed = true;
-    AddNodeInspector([](const engine::Node& node, NodeFacts& facts) {
+    AddNodeProbe([](const engine::Node& node, NodeFacts& facts) {
         if (!facts.screenRect) facts.screenRect = engine::EngineScreenRectOf(&node);
         if (!facts.text) facts.text = engine::ShownTextOf(&node);
         if (!facts.sprite) facts.sprite = engine::ShownSpriteOf(&node);

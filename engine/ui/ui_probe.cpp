@@ -1,4 +1,4 @@
-#include "engine/ui/ui_inspect.h"
+#include "engine/ui/ui_probe.h"
 
 #include <algorithm>
 
