@@ -8,13 +8,12 @@
 #include "engine/sched/behaviour.h"
 #include "engine/sched/due_time.h"
 #include "engine/sched/escaped_exception.h"
+#include "engine/sched/slot_reuse.h"
 
 namespace engine {
 
 RoutineTable::RoutineTable(Engine& engine) : engine_(engine) {
-    slots_.reserve(64);
-    order_.reserve(64);
-    free_.reserve(64);
+    detail::ReserveSlots(slots_, order_, free_, 64);
 }
 
 RoutineTable::~RoutineTable() {
@@ -23,19 +22,7 @@ RoutineTable::~RoutineTable() {
     for (size_t i = 0; i < order_.size(); ++i) StopSlot(order_[i]);
 }
 
-uint32_t RoutineTable::AcquireSlot() {
-    if (!free_.empty()) {
-        const uint32_t index = free_.back();
-        free_.pop_back();
-        return index;
-    }
-    slots_.emplace_back();
-    // The order and free lists never hold more than one entry per slot:
-    // sized with the slots, they grow only when the slots reach a new peak.
-    if (order_.capacity() < slots_.capacity()) order_.reserve(slots_.capacity());
-    if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
-    return static_cast<uint32_t>(slots_.size() - 1);
-}
+uint32_t RoutineTable::AcquireSlot() { return detail::AcquireSlot(slots_, order_, free_); }
 
 RoutineId RoutineTable::Start(Behaviour& owner, Routine routine) {
     if (closing_ || routine.IsEmpty()) return {};
