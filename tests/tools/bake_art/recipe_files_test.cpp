@@ -140,7 +140,8 @@ TEST(ShippedRecipes, SpritesTheGameBuildsNamesForExist) {
                                "Dutch",   "Russian",           "Japanese",           "Korean"};
     std::map<std::string, std::vector<std::string>> expected = {
         {"main.json",
-         {"bubblefood", "bubblemedicine", "tv", "food", "medicine", "sponge", "fishnet", "fishfood"}},
+         {"bubblefood", "bubblemedicine", "tv", "food", "medicine", "sponge", "fishnet", "fishfood",
+          "tank_heart", "fish_food_bit", "fish_pill"}},
     };
     struct Numbered {
         const char* file;
@@ -153,6 +154,7 @@ TEST(ShippedRecipes, SpritesTheGameBuildsNamesForExist) {
         {"main.json", "decor_", 1, 21},   {"main.json", "weed_", 1, 15},
         {"textures/structure.json", "structure_", 1, 12},
         {"fish.json", "fish", 1, 40},     {"common.json", "key_", 0, 9},
+        {"main.json", "pet_", 1, 9},
     };
     for (const Numbered& n : numbered) {
         for (int i = n.first; i <= n.last; ++i) expected[n.file].push_back(n.prefix + std::to_string(i));

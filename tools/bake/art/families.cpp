@@ -2,6 +2,7 @@
 
 #include "tools/bake/art/doll_parts.h"
 #include "tools/bake/art/families.h"
+#include "tools/bake/art/hub_families.h"
 
 namespace bake::art {
 
@@ -14,6 +15,7 @@ std::span<const Family> Families() {
         RibbonFamily(),  TipFamily(),      FieldFamily(),      SwitchFamily(),  CreatureFamily(),
         CoralFamily(),   WeedFamily(),     DecorFamily(),      ToolFamily(),    WishFamily(),
         StructureFamily(), DollFamily(),
+        HubBadgeFamily(), HubPieceFamily(), PetFamily(),   CareFamily(),
     };
     return families;
 }

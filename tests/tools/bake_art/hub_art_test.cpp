@@ -1,0 +1,103 @@
+// The hub's pieces that other sprites or the game lean on: the coin bar's fill must lie in its
+// track's well at any size, the guide's spotlight must be a clean soft hole, and every badge
+// picture and pet kind must be a drawing of its own.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tools/bake/art/draw.h"
+#include "tools/bake/art/hub_families.h"
+#include "tools/bake/art/recipe.h"
+
+namespace bake::art {
+namespace {
+
+Recipe Make(const std::string& family, int w, int h, nlohmann::json params) {
+    Recipe recipe;
+    recipe.name = "piece";
+    recipe.family = family;
+    recipe.width = w;
+    recipe.height = h;
+    recipe.params = std::move(params);
+    recipe.source = "test.json";
+    return recipe;
+}
+
+Image DrawOrFail(const Recipe& recipe) {
+    std::string error;
+    Image image = Draw(recipe, &error);
+    EXPECT_FALSE(image.Empty()) << error;
+    return image;
+}
+
+TEST(HubPieces, CoinBarFillLiesInsideTheTracksWellAndFillsItAcross) {
+    for (auto [w, h] : {std::pair{160, 28}, std::pair{320, 40}, std::pair{90, 20}}) {
+        Image track = DrawOrFail(Make("hubpiece", w, h, {{"kind", "bar_track"}}));
+        Image fill = DrawOrFail(Make("hubpiece", w, h, {{"kind", "bar_fill"}}));
+        ASSERT_FALSE(track.Empty() || fill.Empty());
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                int alpha = fill.At(x, y)[3];
+                if (alpha <= 8) continue;
+                const std::uint8_t* t = track.At(x, y);
+                // Under the fill the track is opaque, and no pixel of the bare white rim (no
+                // part of the well in it) is more than faintly touched by the fill.
+                EXPECT_EQ(t[3], 255) << w << "x" << h << " at " << x << "," << y;
+                bool bareRim = t[0] >= 252 && t[1] >= 252 && t[2] >= 252;
+                EXPECT_FALSE(bareRim && alpha > 24)
+                    << w << "x" << h << ": the fill covers the rim at " << x << "," << y;
+            }
+        }
+        // Across the middle row, the fill is solid from near the left end to near the right.
+        int y = (h - 3) / 2 + 1, solid = 0;
+        for (int x = 0; x < w; ++x) solid += fill.At(x, y)[3] == 255;
+        EXPECT_GT(solid, w * 8 / 10) << w << "x" << h;
+    }
+}
+
+TEST(HubPieces, SpotlightIsSolidInTheMiddleAndFadesSteadilyToNothing) {
+    const int size = 256;
+    Image spot = DrawOrFail(Make("hubpiece", size, size, {{"kind", "spotlight"}}));
+    ASSERT_FALSE(spot.Empty());
+    const std::uint8_t* centre = spot.At(size / 2, size / 2);
+    EXPECT_EQ(centre[3], 255);
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 3 * 250);
+    EXPECT_EQ(spot.At(0, 0)[3], 0);
+    EXPECT_EQ(spot.At(size - 1, size / 2)[3], 0);
+    int previous = 255;
+    for (int x = size / 2; x < size; ++x) {
+        int alpha = spot.At(x, size / 2)[3];
+        EXPECT_LE(alpha, previous + 1) << "alpha rises again at x = " << x;
+        previous = alpha;
+    }
+}
+
+// Pixels of every choice of `param`, drawn small: no two may be the same picture.
+void ExpectEveryChoiceDistinct(const std::string& family, const std::string& param,
+                               const std::string& choices, nlohmann::json base) {
+    std::set<std::vector<std::uint8_t>> seen;
+    size_t start = 0;
+    while (start <= choices.size()) {
+        size_t bar = choices.find('|', start);
+        std::string choice = choices.substr(start, bar == std::string::npos ? bar : bar - start);
+        nlohmann::json params = base;
+        params[param] = choice;
+        Image image = DrawOrFail(Make(family, 64, 64, params));
+        EXPECT_TRUE(seen.insert(image.pixels).second) << family << " " << choice
+                                                      << " looks like another choice";
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+}
+
+TEST(HubPieces, EveryBadgePictureAndPetIsADrawingOfItsOwn) {
+    ExpectEveryChoiceDistinct("hubbadge", "show", kHubPictures, {{"colour", "blue"}});
+    ExpectEveryChoiceDistinct("pet", "kind",
+                              "seal|dolphin|otter|penguin|axolotl|seabunny|narwhal|puffer|manatee",
+                              nlohmann::json::object());
+}
+
+}  // namespace
+}  // namespace bake::art
