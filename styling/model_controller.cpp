@@ -24,7 +24,10 @@ DollSpriteSource& Source() {
     return source;
 }
 
+// The picture name of variant n of a part; none for variant 0 (the part is off, nothing is drawn
+// for it), so the slot is cleared without asking the resources for a picture that is not there.
 std::string Named(std::string_view prefix, int n, std::string_view suffix = {}) {
+    if (n <= 0) return {};
     return std::string(prefix) + std::to_string(n) + std::string(suffix);
 }
 
@@ -180,7 +183,7 @@ void ModelController::SetSprite(Node* tempTrans, engine::SpritePtr tempS) {
 }
 
 void ModelController::Put(const Slot& slot, const std::string& name) {
-    SetSprite(slot.Get(), Source().byName ? Source().byName(name) : nullptr);
+    SetSprite(slot.Get(), !name.empty() && Source().byName ? Source().byName(name) : nullptr);
 }
 
 void ModelController::SetHue(const Slot& slot, int hue) {
@@ -236,7 +239,7 @@ void ModelController::Changenecklace(int temp) {
 }
 void ModelController::Changehair(int temp) {
     auto byPath = [](const std::string& path) {
-        return Source().byPath ? Source().byPath(path) : nullptr;
+        return !path.empty() && Source().byPath ? Source().byPath(path) : nullptr;
     };
     SetSprite(hairb.Get(), byPath(Named("Texture/hair/hair_h_", temp)));
     SetSprite(hairf.Get(), byPath(Named("Texture/hair/hair_q_", temp)));

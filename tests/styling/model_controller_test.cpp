@@ -46,10 +46,15 @@ TEST_F(DollTest, EveryChangeOperationPutsItsPicturesAndRecordsTheVariant) {
         EXPECT_EQ(doll->cData[c.index], 3) << c.operation;
         for (const auto& [path, sprite] : c.slotSprites) EXPECT_EQ(On(path), sprite) << c.operation;
     }
-    // Variant 0 of an optional part finds no picture and clears the slot.
-    doll->Changenecklace(0);
-    EXPECT_EQ(On(Slot("necklace/library_necklace")), "");
-    EXPECT_EQ(doll->cData[8], 0);
+    // Variant 0 of a part takes it off: every slot of it is cleared and no picture is asked
+    // for (so no "not found" line is logged for the pictures that are never drawn).
+    for (const ChangeCase& c : cases) {
+        asked.clear();
+        ASSERT_TRUE(doll->ChangeByName(c.operation, 0)) << c.operation;
+        EXPECT_EQ(doll->cData[c.index], 0) << c.operation;
+        for (const auto& [path, sprite] : c.slotSprites) EXPECT_EQ(On(path), "") << c.operation;
+        EXPECT_TRUE(asked.empty()) << c.operation << " asked for " << *asked.begin();
+    }
 }
 
 TEST_F(DollTest, NameKeyedCallsReachOnlyKnownOperations) {
