@@ -14,6 +14,7 @@
 //
 // Template children: "fish" (sprite), "demand" (wish bubble, with a SpriteTouch switched on for
 // the advert wish only), "food", "medicine" (tap-feeding pictures), "heart".
+#include <functional>
 #include <string>
 
 #include "engine/core/node.h"
@@ -59,10 +60,57 @@ class Fish : public engine::Behaviour, public engine::ITriggerListener2D {
 
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 
+    // Delays, whole seconds with both ends included.
+    static constexpr int kFirstFoodMin = 20, kFirstFoodMax = 39;      // before the first food wish
+    static constexpr int kNextFoodMin = 20, kNextFoodMax = 39;        // after a food time-out
+    static constexpr int kMedicineMin = 20, kMedicineMax = 39;        // after feeding
+    static constexpr int kMedicineAgainMin = 30, kMedicineAgainMax = 59;  // after a medicine time-out
+    static constexpr int kAdvertMin = 10, kAdvertMax = 19;            // after healing
+    static constexpr int kAfterAdvertMin = 20, kAfterAdvertMax = 49;  // after the advert wish
+    static constexpr int kGoldMin = 30, kGoldMax = 49;                // gold clock: delay and period
+    static constexpr float kFoodTimeout = 15, kMedicineTimeout = 15, kAdvertTimeout = 4;
+    static constexpr float kTapWindow = 0.3f;
+    static constexpr float kFoodPayoutDelay = 1;
+    static constexpr const char* kAdvertTag = "fishAD";
+
+    // The kind read from a node name "fish" + digits; 0 when the name has no number there.
+    static int KindFromName(const std::string& name);
+
   protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+  private:
+    // Finds the kind, the children and the hub; safe to call again (the hub may open later).
+    void Bind();
+    MainUI* Hub();
+    void PayReward();
+    void ScheduleWish(const char* call, int minSeconds, int maxSeconds);
+    // The wish with its bubble, and its time-out in `timer` (killed first), bound to this fish.
+    void AskFor(const char* wish, const char* bubble, float timeout, engine::Sequence& timer,
+                std::function<void()> onTimeout);
+    void PauseSwim();
+    void ResumeSwim();
+    void SetBubbleTouch(bool on);
+    void ServeFoodDrop(engine::Node* tool);
+    void ServeMedicineDrop(engine::Node* tool);
+    void FeedByTap();
+    void HealByTap();
+    void AnswerAdvertTap();
+    // A tap-served picture ("food" or "medicine") bobs; `done` runs when it settles.
+    void Bob(engine::Node* picture, void (Fish::*done)());
+    void FinishFoodTap();
+    void FinishMedicineTap();
+    void FinishFoodDrop();
+    void FinishMedicineDrop();
+    // Gives back a tool still in service (the fish went while it was being served).
+    void ReleaseHeldTool();
+
+    engine::Handle<engine::Node> heartTrans_;  // child "heart"
+    engine::Handle<engine::Node> heldTool_;    // the tool being served, until given back
+    engine::Tween toolFlight_;                 // bound to the held tool
+    engine::Tween bob_;                        // bound to the bobbing child
 };
 
 }  // namespace home

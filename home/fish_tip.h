@@ -9,6 +9,7 @@
 #include "engine/core/type_registry.h"
 #include "engine/physics/contact_messages.h"
 #include "engine/sched/behaviour.h"
+#include "engine/tween/tween.h"
 
 namespace home {
 
@@ -28,6 +29,19 @@ class FishTip : public engine::Behaviour, public engine::ITriggerListener2D {
   protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void Bind();
+    void Pay();
+    void ServeFood(engine::Node* tool);
+    void ServeMedicine(engine::Node* tool);
+    void AskForMedicine();
+    void Finish();
+
+    engine::Handle<engine::Node> heartTrans_;  // child "heart"
+    engine::Handle<engine::Node> heldTool_;    // the tool being served, until given back
+    engine::Tween toolFlight_;                 // bound to the held tool
 };
 
 }  // namespace home

@@ -1,7 +1,12 @@
 #pragma once
 // GuideMask: the dimmed overlay of the first-visit tutorial ("guidemask" on the hub). It starts
 // hidden; the hub shows it for the tutorial and the tutorial fish closes it when done.
+//
+// The overlay dims the screen around a window over the food button; `glow` (a picture inside
+// that button, below its tool picture) lights the button while the mask shows.
 #include "engine/core/component.h"
+#include "engine/core/node.h"
+#include "engine/core/object.h"
 #include "engine/core/type_registry.h"
 
 namespace home {
@@ -9,6 +14,8 @@ namespace home {
 class GuideMask : public engine::Component {
     COMPONENT(GuideMask, engine::Component)
   public:
+    engine::Handle<engine::Node> glow;
+
     // Registers the mask with the hub's page and hides it.
     void Init();
     void Show();

@@ -93,6 +93,16 @@ class MainGame : public shell::GameContainer {
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
+
+  private:
+    // The light beam at a world spot, its tween restarted.
+    void ShowLight(engine::Vec3 at);
+    // Switches the swimmer's component on again after `seconds`, unless it is gone by then.
+    void WakeLater(engine::Component* swimmer, float seconds);
+    // The fishing net let go at world `at`: offers what it covers for sale.
+    void NetCatch(engine::Vec3 at);
+    // The doll, the pet corner or the gift box, and the dirt.
+    void ShowCompanion(bool show);
 };
 
 }  // namespace home

@@ -18,6 +18,7 @@
 // no loading screen opens for a scene the game has no record of.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/common_ui.h"
 #include "engine/core/math.h"
@@ -131,6 +132,32 @@ class MainUI : public data::CommonUI {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+  private:
+    // The node at `path` below the UI root / below "BtnContainer" (nullptr when absent).
+    engine::Node* At(std::string_view path) const;
+    engine::Node* InContainer(std::string_view path) const;
+    void SetActiveAt(std::string_view path, bool active) const;
+    // The interface click every listed handler plays first.
+    static void PlayClick();
+    // Opens a logical scene with the loading screen; a scene the game has no record of is
+    // logged once and nothing else happens.
+    void OpenScene(const std::string& sceneName, bool withAds);
+    // The one log line of a page whose feature is not in the game yet.
+    static void LogMissingPage(std::string_view page);
+    // Hides the button's "tip" below "BtnContainer" and stores `key` = 1.
+    void DismissTip(std::string_view button, std::string_view key);
+    // The pulse of a tool or coin picture: its tweens killed, scale 1, then up to 1.2 and back.
+    static void Pulse(engine::Node* picture, int loops);
+    void StartDailyTips();
+    void StartFirstVisit();
+    void SetLabels();
+    void SetPageLabels();
+    void PayFishGold(int multiple);
+    static void HidePage(const engine::Handle<engine::Node>& page);
+    void PutSellPicture(engine::Node* item);
+
+    uint64_t rewardListener_ = 0;
 };
 
 }  // namespace home
