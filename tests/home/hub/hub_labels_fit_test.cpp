@@ -1,7 +1,9 @@
-// The hub's labels drawn in every language on the game's smallest screen (768 x 1024, the canvas
-// scaler's reference): every label is drawn at 14 px or more, its lines fit its box, a line
-// ends only where the text has a space (no word is cut in two), the box sits inside the label's
-// plate, and no plate covers another button or another plate.
+// The hub's labels drawn in every language on the game's window (768 x 1024, the canvas scaler's
+// reference, so canvas pixels are screen pixels) and on an upright phone (1080 x 1920: the same
+// 768-wide canvas, taller, its glyphs rendered at 1.4 times the size): every label is drawn at
+// 14 canvas px or more, its lines fit its box, a line ends only where the text has a space (no
+// word is cut in two), the box sits inside the label's plate, and no plate covers another
+// button or another plate.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,12 +80,18 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
            inner.XMax() <= outer.XMax() + kSlack && inner.YMax() <= outer.YMax() + kSlack;
 }
 
-class HubLabelsTest : public engine::test::UiTest {
+struct Screen {
+    int width, height;
+};
+
+class HubLabelsTest : public engine::test::UiTest, public ::testing::WithParamInterface<Screen> {
   protected:
     void SetUp() override {
+        width_ = GetParam().width;
+        height_ = GetParam().height;
         UiTest::SetUp();
         engine::FontResources::SetOverride("Font/Korean", engine::test::kCjkFont);
-        // The canvas scaler's defaults are the game's: 768 x 1024, matching the width.
+        // The canvas scaler's defaults are the game's: 768 x 1024 reference, matching the width.
         auto stand =
             engine::Sprite::FromTexture(std::make_shared<engine::Texture>(8, 8, "stand-in"));
         engine::Sprite::SetResolver([stand](std::string_view) { return stand; });
@@ -120,7 +128,7 @@ class HubLabelsTest : public engine::test::UiTest {
     engine::LayoutResult layout_;
 };
 
-TEST_F(HubLabelsTest, EveryLabelIsReadableAndWholeInEveryLanguage) {
+TEST_P(HubLabelsTest, EveryLabelIsReadableAndWholeInEveryLanguage) {
     ASSERT_TRUE(layout_.IsOk());
     engine::Prefs::SetInt("isShowFirstTip", 1);
     const float scale = canvas_->ScaleFactor();
@@ -145,7 +153,7 @@ TEST_F(HubLabelsTest, EveryLabelIsReadableAndWholeInEveryLanguage) {
     }
 }
 
-TEST_F(HubLabelsTest, PlatesHoldTheirLabelsAndCoverNoNeighbour) {
+TEST_P(HubLabelsTest, PlatesHoldTheirLabelsAndCoverNoNeighbour) {
     ASSERT_TRUE(layout_.IsOk());
     engine::Node* hub = OpenHub("English");
     engine::Node* buttons = hub->Find("BtnContainer");
@@ -191,6 +199,13 @@ TEST_F(HubLabelsTest, PlatesHoldTheirLabelsAndCoverNoNeighbour) {
     }
     CloseHub(hub);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubLabelsTest,
+                         ::testing::Values(Screen{768, 1024}, Screen{1080, 1920}),
+                         [](const ::testing::TestParamInfo<Screen>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace home::test
