@@ -45,12 +45,21 @@ void SavedressData::Start() {
     restored_ = true;
 }
 
+// A copy destroyed on its own (sold) stays in the child list until the end of its frame; it is
+// no longer placed, so a save in that frame must not give its position to a remaining copy.
+// When the whole tank goes (the scene closes), every copy is still placed.
+bool SavedressData::IsPlaced(const engine::Node* item) const {
+    return !item->IsDestroyQueued() || GetNode()->IsDestroyQueued();
+}
+
 void SavedressData::SaveData() {
     if (!restored_) return;
     engine::Node* container = GetNode();
     std::vector<std::string> names;
     for (size_t i = 0; i < container->GetChildCount(); ++i) {
-        const std::string& name = container->GetChild(i)->GetName();
+        const engine::Node* child = container->GetChild(i);
+        if (!IsPlaced(child)) continue;
+        const std::string& name = child->GetName();
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     for (const std::string& name : names) {
@@ -58,11 +67,14 @@ void SavedressData::SaveData() {
         size_t next = 0;  // the search for the next unused copy goes on from here
         for (int copy = 0; copy < owned; ++copy) {
             engine::Node* item = nullptr;
-            for (; next < container->GetChildCount(); ++next)
-                if (container->GetChild(next)->GetName() == name) {
-                    item = container->GetChild(next++);
+            for (; next < container->GetChildCount(); ++next) {
+                engine::Node* child = container->GetChild(next);
+                if (child->GetName() == name && IsPlaced(child)) {
+                    item = child;
+                    ++next;
                     break;
                 }
+            }
             if (!item) break;  // fewer copies placed than owned: the other indices stay as stored
             const engine::Vec3 p = item->GetLocalPosition();
             engine::Prefs::SetFloat(DecorData::PositionKey(name, copy, 'X'), p.x);

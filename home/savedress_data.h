@@ -32,6 +32,7 @@ class SavedressData : public engine::Behaviour {
 
   private:
     void FindGame();
+    bool IsPlaced(const engine::Node* item) const;
     // Set once the saved decor is back, so a save before that cannot overwrite it with nothing.
     bool restored_ = false;
     // Saved when switched off; a destroy right after (a scene change) need not save again.

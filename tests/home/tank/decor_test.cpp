@@ -8,7 +8,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/drag_components.h"
 #include "home/decor_data.h"
+#include "engine/core/destroy.h"
 #include "home/dress_tip.h"
+#include "home/savedress_data.h"
 #include "tank_fixture.h"
 
 namespace home::test {
@@ -123,6 +125,29 @@ TEST_F(DecorTest, SavesNoMoreCopiesThanOwnedAndLeavesMissingOnesAlone) {
     EXPECT_EQ(Prefs::GetFloat("coral_90Y"), -2.0f);
     EXPECT_FALSE(Prefs::HasKey("coral_91X"));
     EXPECT_EQ(Prefs::GetFloat("coral_92X"), 7.5f);
+}
+
+TEST_F(DecorTest, ACopySoldJustBeforeASaveLeavesItsPlaceToNoOther) {
+    // Two corals owned; the first is sold and the game saves in the same frame (the app is
+    // paused at once): the copy that stays keeps its own place under index 0.
+    Prefs::SetInt("isfirstData", 1);
+    Prefs::SetInt("coral_3", 2);
+    OpenTank();
+    PlaceAll({{"coral_3", {-2, -3, 0}}, {"coral_3", {3, -2.5f, 0}}});
+    engine::Node* sold = At("BG/alldress")->GetChild(0);
+    Prefs::SetInt("coral_3", 1);
+    engine::Destroy(sold);
+    At("BG/alldress")->GetComponent<SavedressData>()->SaveData();
+    EXPECT_EQ(Prefs::GetFloat("coral_30X"), 3.0f);
+    EXPECT_EQ(Prefs::GetFloat("coral_30Y"), -2.5f);
+    EXPECT_EQ(Prefs::GetString("SaveDecorData"), "Awc=|coral_3");
+
+    // The last copy sold the same way leaves no name to restore.
+    Run(1.0 / 60);
+    Prefs::SetInt("coral_3", 0);
+    engine::Destroy(At("BG/alldress")->GetChild(0));
+    At("BG/alldress")->GetComponent<SavedressData>()->SaveData();
+    EXPECT_EQ(Prefs::GetString("SaveDecorData"), "Aw==|");
 }
 
 TEST_F(DecorTest, RestoredDecorIsMovableInDecorModeOnly) {
