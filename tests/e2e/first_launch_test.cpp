@@ -1,14 +1,18 @@
 // A new player's first launch through the real program, headless, driven by the automation
 // protocol: the consent page (refused, then agreed), the start page's privacy page, the
-// settings page's language chooser, the parental gate in front of the store page, and play with
-// the loading screen into the aquarium. A second launch goes straight to the start page.
+// settings page's language chooser, the parental gate in front of the store page, play with
+// the loading screen into the aquarium, where the tutorial fish is fed and healed and then a
+// fish of the tank is fed, each by dragging the tool from its hub button onto the fish. A
+// second launch goes straight to the start page.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -87,11 +91,129 @@ class FirstLaunch : public ::testing::Test {
         return waited;
     }
 
+    // The centre of a node's rectangle (window pixels); false when it has none.
+    static bool Centre(const json& node, double& x, double& y) {
+        if (!node.is_object() || !node.contains("rect")) return false;
+        const json& r = node["rect"];
+        x = r[0].get<double>() + r[2].get<double>() / 2;
+        y = r[1].get<double>() + r[3].get<double>() / 2;
+        return true;
+    }
+    // The fish of the tank as the protocol lists them (same-named siblings are told apart by
+    // their place in the list): the window point of each fish's picture and its wish bubble.
+    struct TankFish {
+        std::string kind;  // "fish1"
+        double x = 0, y = 0;
+        bool wantsFood = false;
+    };
+    std::vector<TankFish> ListFish() {
+        std::vector<TankFish> out;
+        const json tree = Ok(json{{"cmd", "tree"}, {"path", "Game/BG/allfish"}, {"depth", 2}}.dump());
+        if (!tree.contains("tree") || tree["tree"].empty()) return out;
+        for (const json& node : tree["tree"][0].value("children", json::array())) {
+            TankFish f;
+            f.kind = node.value("name", "");
+            if (f.kind.rfind("fish", 0) != 0) continue;
+            for (const json& child : node.value("children", json::array())) {
+                const std::string name = child.value("name", "");
+                if (name == "fish") Centre(child, f.x, f.y);
+                if (name == "demand" && child.value("active", false) && child.value("sprite", "") == "bubblefood")
+                    f.wantsFood = true;
+            }
+            out.push_back(f);
+        }
+        return out;
+    }
+    void Pointer(const char* action, double x, double y) {
+        Ok(json{{"cmd", "pointer"}, {"action", action}, {"x", x}, {"y", y}}.dump());
+    }
+    // The reward a kind pays for a granted wish, from the info file of the source tree.
+    static int RewardOf(const std::string& kind) {
+        const char* src = std::getenv("CORAL_SOURCE_DIR");
+        std::ifstream in(fs::path(src ? src : ".") / "assets" / "info" / "FishInfo.json");
+        const json info = json::parse(in, nullptr, false, true);
+        if (!info.is_object() || !info.contains("FishInfo") || !info["FishInfo"].contains(kind)) return -1;
+        const std::string figures = info["FishInfo"][kind].get<std::string>();  // price,gold,reward,limit
+        const size_t a = figures.find(','), b = figures.find(',', a + 1);
+        return std::stoi(figures.substr(b + 1, figures.find(',', b + 1) - b - 1));
+    }
+
+    // Presses the tool button, carries the tool to wherever `target` says the fish is now
+    // (asked again at every step: fish swim), holds it there until it is taken, and lets go.
+    template <typename Where>
+    void CarryTool(const std::string& tool, Where target) {
+        double x = 0, y = 0, tx = 0, ty = 0;
+        ASSERT_TRUE(Centre(Find("Canvas/UI/BtnContainer/" + tool), x, y)) << tool << " button";
+        Pointer("down", x, y);
+        for (int step = 0; step < 20; ++step) {
+            ASSERT_TRUE(target(tx, ty));
+            const double share = 1.0 / (20 - step);
+            x += (tx - x) * share;
+            y += (ty - y) * share;
+            Pointer("move", x, y);
+        }
+        for (int hold = 0; hold < 12 && target(tx, ty); ++hold) Pointer("move", tx, ty);
+        Pointer("up", tx, ty);
+    }
+
+    // A new player's first wishes: the tutorial fish asks for food and then medicine (2 gold
+    // each) and goes; then one of the tank's own fish asks for food and pays its reward.
+    void ServeTheFirstWishes() {
+        EXPECT_TRUE(Pref("GoldNum").is_null()) << "nothing is stored before gold changes";
+        EXPECT_EQ(TextOf("Canvas/UI/Common/gold/txt"), "120") << "a new player's balance";
+        const int start = 120;
+        ASSERT_TRUE(Active("Game/BG/tipfish")) << "the tutorial fish is there on a first visit";
+        EXPECT_TRUE(Active("Canvas/UI/guidemask"));
+        EXPECT_EQ(SpriteOf("Game/BG/tipfish/demand"), "bubblefood");
+        const auto tutorial = [&](double& x, double& y) { return Centre(Find("Game/BG/tipfish"), x, y); };
+        CarryTool("food", tutorial);
+        Wait(1.2);
+        EXPECT_EQ(Pref("GoldNum"), start + 2) << "the tutorial fish pays 2 for its food";
+        EXPECT_TRUE(Active("Canvas/UI/tiphand2")) << "and points at the medicine";
+        EXPECT_EQ(SpriteOf("Game/BG/tipfish/demand"), "bubblemedicine");
+        CarryTool("medicine", tutorial);
+        Wait(1.0);
+        EXPECT_EQ(Pref("GoldNum"), start + 4) << "and 2 for its medicine";
+        EXPECT_FALSE(Active("Game/BG/tipfish")) << "then it swims off";
+        EXPECT_FALSE(Active("Canvas/UI/guidemask"));
+
+        int wishing = -1;
+        std::vector<TankFish> fish;
+        WaitUntil(
+            [&] {
+                fish = ListFish();
+                for (size_t i = 0; i < fish.size(); ++i)
+                    if (fish[i].wantsFood && fish[i].x > 40 && fish[i].x < 728 && fish[i].y > 200 &&
+                        fish[i].y < 860)
+                        wishing = static_cast<int>(i);
+                return wishing >= 0;
+            },
+            60);
+        ASSERT_GE(wishing, 0) << "a fish of the tank asks for food where a finger reaches it";
+        const json stored = Pref("GoldNum");
+        ASSERT_TRUE(stored.is_number_integer()) << "the tutorial's gold is stored";
+        const int before = stored.get<int>();
+        const std::string kind = fish[wishing].kind;
+        CarryTool("food", [&](double& x, double& y) {
+            fish = ListFish();
+            if (static_cast<size_t>(wishing) >= fish.size()) return false;
+            x = fish[wishing].x;
+            y = fish[wishing].y;
+            return true;
+        });
+        Wait(1.2);
+        const int reward = RewardOf(kind);
+        ASSERT_GT(reward, 0);
+        EXPECT_EQ(Pref("GoldNum"), before + reward) << "the fed " << kind << " paid its reward";
+        EXPECT_EQ(TextOf("Canvas/UI/Common/gold/txt"), std::to_string(before + reward));
+        EXPECT_FALSE(ListFish()[wishing].wantsFood) << "the wish is granted";
+    }
+
     fs::path dir_;
     std::unique_ptr<ChildProcess> child_;
 };
 
-TEST_F(FirstLaunch, ConsentPrivacySettingsGateAndPlayThenARelaunchSkipsConsentAndPrivacy) {
+TEST_F(FirstLaunch, ConsentPrivacySettingsGatePlayAndTheFirstWishesThenARelaunchSkipsConsentAndPrivacy) {
     Launch();
     WaitUntil([&] { return Active(kTip); });
     ASSERT_TRUE(Active(kTip)) << "a first launch shows the consent page";
@@ -157,7 +279,11 @@ TEST_F(FirstLaunch, ConsentPrivacySettingsGateAndPlayThenARelaunchSkipsConsentAn
         loading += 0.25;
     }
     EXPECT_GE(loading, 3.0) << "the loading screen stays at least three seconds";
-    EXPECT_EQ(Scene(), "main");
+    // The interstitial of the loading screen may still be over the tank for a moment.
+    WaitUntil([&] { return Scene() == "main" && !Find("Game/BG/allfish").is_null() && Find("[DesktopAdvert]").is_null(); },
+              10);
+    ASSERT_EQ(Scene(), "main");
+    ServeTheFirstWishes();
     Ok(R"({"cmd":"quit"})");
 
     Launch();
