@@ -43,6 +43,13 @@ engine::ImageType TypeOf(ImageLook look) {
     return engine::ImageType::Simple;
 }
 
+// "q12": a letter and a number (GCC 12 warns falsely on "q" + std::to_string).
+std::string NumberedName(char letter, int n) {
+    std::string name(1, letter);
+    name += std::to_string(n);
+    return name;
+}
+
 engine::RectTransform* AddRect(engine::Node* node, float w, float h) {
     auto* rect = node->AddComponent<engine::RectTransform>();
     rect->sizeDelta = {w, h};
@@ -74,7 +81,7 @@ EngineAquarium::EngineAquarium() {
                                : q.page == kDecor ? decor
                                : q.page == kDoll  ? doll
                                                          : bg;
-        engine::Node* node = parent->CreateChild("q" + std::to_string(n++));
+        engine::Node* node = parent->CreateChild(NumberedName('q', n++));
         node->SetLocalPosition({(q.cx - 384.0f) / 100.0f, (512.0f - q.cy) / 100.0f, 0});
         auto* r = node->AddComponent<engine::SpriteRenderer>();
         r->sprite = engine::Sprite::Create(a.pages[q.page], q.source);
@@ -93,7 +100,7 @@ void EngineAquarium::BuildCanvas(engine::Scene& scene, const Aquarium& a) {
     canvasNode->AddComponent<engine::CanvasScaler>();
     int n = 0;
     for (const Widget& w : a.widgets) {
-        engine::Node* node = canvasNode->CreateChild("w" + std::to_string(n++));
+        engine::Node* node = canvasNode->CreateChild(NumberedName('w', n++));
         AddRect(node, w.w, w.h)->anchoredPosition = {w.cx - 384.0f, 512.0f - w.cy};
         auto* image = node->AddComponent<engine::Image>();
         const float b = w.look == ImageLook::Sliced ? kSliceBorder : 0;
