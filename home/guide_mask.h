@@ -2,8 +2,9 @@
 // GuideMask: the dimmed overlay of the first-visit tutorial ("guidemask" on the hub). It starts
 // hidden; the hub shows it for the tutorial and the tutorial fish closes it when done.
 //
-// The overlay dims the screen around a window over the food button; `glow` (a picture inside
-// that button, below its tool picture) lights the button while the mask shows.
+// The overlay dims the screen all round a soft round window over the food button: one tinted
+// spotlight-hole picture, far larger than any screen, so no edge of it shows; `glow` (a picture
+// inside that button, below its tool picture) lights the button while the mask shows.
 #include "engine/core/component.h"
 #include "engine/core/node.h"
 #include "engine/core/object.h"

@@ -56,7 +56,7 @@ constexpr const char* kSparkle = "Particle/Prefab/SparkleyellowFullScreen";
 constexpr std::array<const char*, 4> kTools = {"food", "medicine", "sponge", "fishnet"};
 
 // Where the doll stands in the centre screen (bottom right) and how big, in BG's units.
-constexpr engine::Vec3 kDollPosition{1.6f, -2.2f, 0};
+constexpr engine::Vec3 kDollPosition{1.6f, -2.05f, 0};  // the tail clears the tool row
 constexpr float kDollScale = 0.4f;
 constexpr int kDollBaseOrder = 22;  // above the decor (20, 21), below the fish
 

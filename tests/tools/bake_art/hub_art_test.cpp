@@ -74,6 +74,32 @@ TEST(HubPieces, SpotlightIsSolidInTheMiddleAndFadesSteadilyToNothing) {
     }
 }
 
+TEST(HubPieces, SpotlightHoleIsClearInTheMiddleAndSolidOnEveryEdge) {
+    const int size = 256;
+    for (double radius : {1.0, 0.2}) {
+        Image hole = DrawOrFail(Make("hubpiece", size, size,
+                                     {{"kind", "spotlight"}, {"hole", true}, {"radius", radius}}));
+        ASSERT_FALSE(hole.Empty());
+        EXPECT_EQ(hole.At(size / 2, size / 2)[3], 0) << "radius " << radius;
+        // The tinted copy is the whole veil, so its border and all outside the round are solid.
+        for (int i = 0; i < size; ++i) {
+            for (auto [x, y] : {std::pair{i, 0}, std::pair{i, size - 1}, std::pair{0, i},
+                                std::pair{size - 1, i}}) {
+                ASSERT_EQ(hole.At(x, y)[3], 255) << "radius " << radius << ": not solid at " << x
+                                                 << "," << y;
+            }
+        }
+        int rim = size / 2 + static_cast<int>((size / 2 - 1) * radius) + 1;
+        if (rim < size) EXPECT_EQ(hole.At(rim, size / 2)[3], 255) << "radius " << radius;
+        int previous = 0;
+        for (int x = size / 2; x < size; ++x) {
+            int alpha = hole.At(x, size / 2)[3];
+            EXPECT_GE(alpha, previous - 1) << "radius " << radius << ": thins again at x = " << x;
+            previous = alpha;
+        }
+    }
+}
+
 // Pixels of every choice of `param`, drawn small: no two may be the same picture.
 void ExpectEveryChoiceDistinct(const std::string& family, const std::string& param,
                                const std::string& choices, nlohmann::json base) {

@@ -227,22 +227,33 @@ void Bin(const DrawContext& c) {
     bin(cr, style::kWhite, red);
 }
 
-// --- The guide's spotlight (any square): white, solid in the middle, fading softly out. ---
+// --- The guide's spotlight (any square): white, solid in the middle, fading softly out. With
+// "hole" it is a veil instead: solid white everywhere but a round clear window that opens softly
+// from its rim, so one tinted copy, drawn far larger than the screen, dims everything round a lit
+// spot with no edge or seam on the screen ("radius" keeps the window small in the square). ---
 void Spotlight(const DrawContext& c) {
     cairo_t* cr = c.cr;
-    double r = std::min(c.width, c.height) / 2.0 - 1;
+    bool hole = c.params.Flag("hole", false);
+    double r = (std::min(c.width, c.height) / 2.0 - 1) * c.params.Number("radius", 1.0);
     double cx = c.width / 2.0, cy = c.height / 2.0;
     double solid = c.params.Number("core", 0.6);
+    auto light = [hole](double a) { return Rgb(0xffffff, hole ? 1 - a : a); };
+    if (hole) {
+        SetColour(cr, style::kWhite);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    }
     Circle(cr, cx, cy, r);
     Gradient g = Gradient::Radial(cx, cy, 0, cx, cy, r);
-    g.Stop(0.0, style::kWhite).Stop(solid, style::kWhite);
+    g.Stop(0.0, light(1)).Stop(solid, light(1));
     // A smoothstep falloff in eight steps, so the edge has no visible ring.
     for (int i = 1; i <= 8; ++i) {
         double t = i / 8.0, a = 1 - t * t * (3 - 2 * t);
-        g.Stop(solid + (1 - solid) * t, Rgb(0xffffff, a));
+        g.Stop(solid + (1 - solid) * t, light(a));
     }
     g.Use(cr);
     cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 // --- The sell page's picture frame (360 units): a gold frame round a sea-blue mat. ---
@@ -357,6 +368,10 @@ constexpr ParamRule kPieceParams[] = {
     {"facing", ParamKind::Choice, false, 0, 0, "left|right", "arrow: where it points (default left)"},
     {"core", ParamKind::Number, false, 0, 0.95, {},
      "spotlight: share of the radius that is solid (default 0.6)"},
+    {"radius", ParamKind::Number, false, 0.05, 1, {},
+     "spotlight: the round's radius as a share of half the square (default 1)"},
+    {"hole", ParamKind::Flag, false, 0, 0, {},
+     "spotlight: solid outside and clear in the middle, a window in a veil (default off)"},
 };
 
 std::string DrawPiece(const DrawContext& c) {
