@@ -130,6 +130,11 @@ struct UiSystem::VisitState {
     Rect clip;
 };
 
+void UiSystem::PlaceCanvas(Canvas* canvas) {
+    if (!canvas || !canvas->IsAlive() || !canvas->IsEnabled() || !canvas->IsRootCanvas()) return;
+    PlaceScreenCanvas(canvas->GetNode());
+}
+
 void UiSystem::PlaceScreenCanvas(Node* node) {
     Canvas* canvas = node->GetComponent<Canvas>();
     if (canvas->renderMode == static_cast<int>(CanvasRenderMode::WorldSpace)) return;

@@ -65,6 +65,10 @@ class UiSystem {
     static Vec2 ScreenSize();
 
     void Refresh();
+    // Puts an outermost screen canvas in front of its camera now, scaled to the screen, as every
+    // layout pass does. For code that needs the canvas's final world space before the first
+    // pass has run (a Game root scaled to its interface canvas when the scene is made).
+    void PlaceCanvas(Canvas* canvas);
     // Enabled canvases register themselves; the pass visits only the
     // subtrees of the outermost ones, in tree order.
     void AddCanvas(Canvas* canvas);

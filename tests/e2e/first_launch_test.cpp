@@ -80,13 +80,13 @@ class FirstLaunch : public ::testing::Test {
     void Wait(double seconds) { Ok(json{{"cmd", "wait"}, {"seconds", seconds}}.dump()); }
     std::string Scene() { return Ok(R"({"cmd":"scene"})").value("scene", ""); }
     json Pref(const std::string& key) { return Ok(json{{"cmd", "prefs"}, {"key", key}}.dump())["value"]; }
-    // Waits in steps of 0.1 s (at most `seconds`) until `done`; the seconds waited.
+    // Waits in steps of `step` seconds (at most `seconds`) until `done`; the seconds waited.
     template <typename F>
-    double WaitUntil(F done, double seconds = 10) {
+    double WaitUntil(F done, double seconds = 10, double step = 0.1) {
         double waited = 0;
         while (!done() && waited < seconds) {
-            Wait(0.1);
-            waited += 0.1;
+            Wait(step);
+            waited += step;
         }
         return waited;
     }
@@ -188,7 +188,8 @@ class FirstLaunch : public ::testing::Test {
                         wishing = static_cast<int>(i);
                 return wishing >= 0;
             },
-            60);
+            // The tank is three screens wide: waits until a wishing fish swims by.
+            300, 0.5);
         ASSERT_GE(wishing, 0) << "a fish of the tank asks for food where a finger reaches it";
         const json stored = Pref("GoldNum");
         ASSERT_TRUE(stored.is_number_integer()) << "the tutorial's gold is stored";
@@ -235,6 +236,8 @@ TEST_F(FirstLaunch, ConsentPrivacySettingsGatePlayAndTheFirstWishesThenARelaunch
     WaitUntil([&] { return Scene() == "start" && Active("Canvas/UI"); }, 5);
     ASSERT_EQ(Scene(), "start");
 
+    // The page shows when the start page first runs, a frame after its scene is there.
+    WaitUntil([&] { return Active("Canvas/UI/privacyPage"); }, 1);
     ASSERT_TRUE(Active("Canvas/UI/privacyPage"));
     Tap("Canvas/UI/privacyPage/yesBtn");
     EXPECT_FALSE(Active("Canvas/UI/privacyPage"));

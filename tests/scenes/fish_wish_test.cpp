@@ -96,13 +96,17 @@ TEST(FishWish, FoodDraggedOntoTheSwimmingFishPaysItsRewardAndTheMedicineWishFoll
     EXPECT_FALSE(f->foodseq.IsActive()) << "the wish's time-out is over";
 
     double paidTime = 0;
+    // Coins of the fish's own gold production may be flying to the coin button already: the
+    // payment's coins are the ones that appear with it.
+    int coinsBefore = FlyingCoins(h);
     h.afterFrame = [&] {
         if (!paidAt && Gold() != goldBefore) {
             paidAt = Gold();
             paidTime = h.GameTime();
             textWhenPaid = h.TextOf(kGoldText);
-            coinsWhenPaid = FlyingCoins(h);
+            coinsWhenPaid = FlyingCoins(h) - coinsBefore;
         }
+        if (!paidAt) coinsBefore = FlyingCoins(h);
     };
     h.Step(0.6);
     EXPECT_EQ(h.CountSound("eat"), 1) << "the fish eats when the food reaches it (0.5 s)";

@@ -90,6 +90,23 @@ TEST(Persistence, DecorMovedInDecorModeStaysPutAcrossAVisitAndARestart) {
     EXPECT_NEAR(bought->GetPosition().y, 3.0f, 1e-3);
 }
 
+// Every kind of item the shops will sell arrives with its own picture, the large structures
+// (pictures by path, outside the atlases) included.
+TEST(Persistence, EveryKindOfItemArrivesWithItsPicture) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
+    home::MainGame* tank = TankOf(h);
+    ASSERT_NE(tank, nullptr);
+    for (const char* item : {"coral_16", "decor_21", "structure_1", "structure_12", "weed_15"}) {
+        engine::Node* node = tank->GenerateGood(item, false);
+        ASSERT_NE(node, nullptr) << item;
+        EXPECT_TRUE(SpriteIs(h.SpriteOf(node), item)) << item << " shows '" << h.SpriteOf(node) << "'";
+    }
+    engine::Node* creature = tank->GenerateGood("creatures_17", false);
+    ASSERT_NE(creature, nullptr);
+    EXPECT_TRUE(SpriteIs(h.SpriteOf(creature->FindChild("fish")), "creatures_17"));
+}
+
 TEST(Persistence, BackgroundAndGroundNumbersAreShownAndKept) {
     SceneHarness h;
     BootSetup setup = ReturningPlayer();

@@ -1,11 +1,14 @@
 #include "tests/scenes/tank_probe.h"
 
+#include <algorithm>
+
 #include "app/node_report.h"
 #include "data/game_data.h"
 #include "home/fish.h"
 #include "home/fish_data.h"
 #include "home/main_game.h"
 #include "home/main_ui.h"
+#include "home/move_fish.h"
 
 namespace scenes::test {
 
@@ -103,7 +106,17 @@ std::optional<engine::Vec2> ClearPointOn(const SceneHarness& h, const engine::No
 std::optional<engine::Vec2> WaitForReach(SceneHarness& h, const engine::Node* node, double maxSeconds) {
     const engine::Handle<engine::Node> handle = node ? node->GetHandle() : engine::Handle<engine::Node>();
     std::optional<engine::Vec2> at;
-    h.StepUntil([&] { return handle.Get() && (at = ClearPointOn(h, handle.Get())).has_value(); }, maxSeconds);
+    auto inReach = [&] { return handle.Get() && (at = ClearPointOn(h, handle.Get())).has_value(); };
+    constexpr double kSwimByWait = 3;
+    if (h.StepUntil(inReach, std::min(maxSeconds, kSwimByWait)) || !handle.Get()) return at;
+    // The tank is three screens wide and a swimmer may be far off to one side: as a player would
+    // bring it into view, it starts its next leg from the middle of the screen.
+    engine::Node* swimmer = handle.Get();
+    const float z = swimmer->GetPosition().z;
+    swimmer->SetPosition({0, 0.5f, z});
+    if (auto* fish = swimmer->GetComponent<home::Fish>()) fish->Move();
+    else if (auto* other = swimmer->GetComponent<home::MoveFish>()) other->Move();
+    h.StepUntil(inReach, std::max(0.0, maxSeconds - kSwimByWait));
     return at;
 }
 

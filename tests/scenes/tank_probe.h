@@ -51,7 +51,8 @@ BootSetup WithPlacedDecor();
 // A window point on the node where a tap reaches that node (or one of its children) first:
 // the centre of its picture, else a point nearer its edges; nullopt when others cover it all.
 std::optional<engine::Vec2> ClearPointOn(const SceneHarness& h, const engine::Node* node);
-// Steps (at most `maxSeconds`) until the node swims into reach; that point, or nullopt.
+// Steps (at most `maxSeconds`) until the node swims into reach; that point, or nullopt. A
+// swimmer still out of reach after 3 s starts its next leg from the middle of the screen.
 std::optional<engine::Vec2> WaitForReach(SceneHarness& h, const engine::Node* node, double maxSeconds = 12);
 // Taps the node once it is in reach (waiting at most 12 s); false when it never is.
 bool TapClear(SceneHarness& h, const engine::Node* node);

@@ -12,6 +12,18 @@
 namespace shell {
 namespace {
 
+// A Game root that notes its scale when it starts, as a tank placing its fish would see it.
+class ScaleAtStart : public GameContainer {
+    COMPONENT(ScaleAtStart, GameContainer)
+  public:
+    engine::Vec3 seen{};
+
+  protected:
+    void Start() override { seen = GetNode()->GetLocalScale(); }
+};
+
+REGISTER_COMPONENT(ScaleAtStart) {}
+
 ObjectPtr TemplateObject(const std::string& name, bool ui) {
     auto root = std::make_shared<engine::Node>(name + "Template");
     root->SetLocalPosition({5, 6, 0});
@@ -54,6 +66,30 @@ TEST(GameControllerTest, MakesBothRootsAndLinksThem) {
     auto* scaler = game->GetComponent<Native2DLayerScaler>();
     ASSERT_NE(scaler, nullptr);
     EXPECT_EQ(scaler->referenceCanvas.Get(), canvas);
+}
+
+TEST(GameControllerTest, TheGameRootHasItsFinalScaleWhenItStarts) {
+    test::BundleFolder folder;
+    test::SceneFixture f;
+    ResourcesManager* rm = f.AddManager();
+    f.Frames(2);
+    rm->objectsMap.Add("main/UI", TemplateObject("UI", true));
+    auto game = std::make_shared<engine::Node>("GameTemplate");
+    game->AddComponent<ScaleAtStart>();
+    auto object = std::make_shared<BundleObject>();
+    object->name = "Game";
+    object->nodeTemplate = game;
+    rm->objectsMap.Add("main/Game", object);
+    f.engine->Scenes().LoadScene("GameScene");
+    f.Frames(3);
+
+    engine::Node* root = f.engine->Scenes().Find("Game");
+    ASSERT_NE(root, nullptr);
+    const engine::Vec3 settled = root->GetLocalScale();
+    const engine::Vec3 seen = root->GetComponent<ScaleAtStart>()->seen;
+    EXPECT_NE(settled, engine::Vec3(100, 100, 100)) << "the canvas is scaled to the screen";
+    EXPECT_NEAR(seen.x, settled.x, 1e-5) << "world positions set at the start stay where they were put";
+    EXPECT_NEAR(seen.y, settled.y, 1e-5);
 }
 
 TEST(GameControllerTest, AnExistingUiRootIsUsedAndMissingTemplatesAreLogged) {
