@@ -1,5 +1,6 @@
 #include "ui/tipmanager.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
@@ -9,6 +10,32 @@
 #include "ui/ui_manager.h"
 
 namespace ui {
+namespace {
+
+// The engine `Tipmanager::go` was looked up under; null when none holds it.
+const engine::Engine* templateEngine = nullptr;
+
+// An engine service: it ends with its engine and takes the template (a node of that engine's
+// bundles) with it.
+class HandTemplateKeeper {
+  public:
+    explicit HandTemplateKeeper(const engine::Engine* owner) : owner_(owner) {}
+    HandTemplateKeeper(const HandTemplateKeeper&) = delete;
+    HandTemplateKeeper& operator=(const HandTemplateKeeper&) = delete;
+    ~HandTemplateKeeper() {
+        if (templateEngine != owner_) return;
+        templateEngine = nullptr;
+        Tipmanager::go.reset();
+        Tipmanager::tipprefab = {};
+    }
+
+  private:
+    const engine::Engine* owner_;
+};
+
+constexpr char kKeeperKey = 0;
+
+}  // namespace
 
 Tipmanager& Tipmanager::Instance() {
     static Tipmanager* instance = [] {
@@ -38,21 +65,34 @@ void Tipmanager::HideTip() {
     if (engine::Node* hand = tipprefab.Get()) hand->SetActive(false);
 }
 
-engine::Node* Tipmanager::PlaceHand(engine::Vec3 beginPos) {
-    if (!go) {
-        shell::ObjectPtr object = UIManager::Instance().commonLookup
-                                      ? UIManager::Instance().commonLookup("tip")
-                                      : nullptr;
-        if (object && object->IsTemplate()) go = object->nodeTemplate;
-        if (!go) {
-            engine::Log::Warning("Tipmanager: no hand template \"tip\"");
-            return nullptr;
-        }
+std::shared_ptr<const engine::Node> Tipmanager::HandTemplate() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (go && engine && templateEngine == engine) return go;
+    go.reset();
+    templateEngine = nullptr;
+    const auto& lookup = UIManager::Instance().commonLookup;
+    const shell::ObjectPtr object = lookup ? lookup("tip") : nullptr;
+    std::shared_ptr<const engine::Node> found = object ? object->nodeTemplate : nullptr;
+    if (!found) {
+        engine::Log::Warning("Tipmanager: no hand template \"tip\"");
+        return nullptr;
     }
+    // Without an engine nothing would drop a kept template: it serves this one hint only.
+    if (!engine) return found;
+    if (!engine->GetService(&kKeeperKey))
+        engine->SetService(&kKeeperKey, std::make_shared<HandTemplateKeeper>(engine));
+    templateEngine = engine;
+    go = found;
+    return go;
+}
+
+engine::Node* Tipmanager::PlaceHand(engine::Vec3 beginPos) {
+    const std::shared_ptr<const engine::Node> handTemplate = HandTemplate();
+    if (!handTemplate) return nullptr;
     const engine::Vec3 at{beginPos.x, beginPos.y, 0};
     engine::Node* hand = tipprefab.Get();
     if (!hand || hand->IsDestroyQueued()) {
-        hand = engine::Instantiate(*go, static_cast<engine::Scene*>(nullptr));
+        hand = engine::Instantiate(*handTemplate, static_cast<engine::Scene*>(nullptr));
         if (!hand) return nullptr;
         hand->SetLocalPosition(at);
         hand->SetLocalScale({kHandScale, kHandScale, kHandScale});

@@ -4,7 +4,9 @@
 // and the hint shows only while it is 0 or less.
 //
 // The hand is the common template "tip", made at the top of the active scene on first use (scale
-// 0.7) and made again when the scene that held it has gone.
+// 0.7) and made again when the scene that held it has gone. The template belongs to the running
+// engine's bundles: it is kept only while that engine lives (dropped when the engine goes, and
+// looked up again under a new engine), so it never outlives the engine's object registry.
 #include <memory>
 #include <string>
 
@@ -22,7 +24,8 @@ class Tipmanager {
     static constexpr float kTapSeconds = 0.5f;
     static constexpr float kSlideSeconds = 0.75f;
 
-    // The hand template and the one live hand (a stale handle reads as none).
+    // The hand template of the current engine and the one live hand (a stale handle reads as
+    // none). Setting `go` to null makes the next hint look the template up again.
     inline static std::shared_ptr<const engine::Node> go;
     inline static engine::Handle<engine::Node> tipprefab;
 
@@ -36,6 +39,9 @@ class Tipmanager {
     void MoveTip(engine::Vec3 beginPos, engine::Vec3 EndPos);
 
   private:
+    // The template for the current engine: `go`, looked up and bound to the engine when missing
+    // or kept for an engine that is gone. None (with a warning) without a template.
+    static std::shared_ptr<const engine::Node> HandTemplate();
     // The live hand at `beginPos` with its tweens stopped; none without a template.
     engine::Node* PlaceHand(engine::Vec3 beginPos);
     static bool TakeShowing(const std::string& name);

@@ -147,8 +147,7 @@ engine::Node* UIManager::ShowJumpGiftPage(engine::Node* canvas, int rewardType) 
 std::shared_ptr<const engine::Node> UIManager::BuiltinParticle(const std::string& path) {
     if (auto it = particleCache_.find(path); it != particleCache_.end()) return it->second;
     std::shared_ptr<const engine::Node> result;
-    engine::BuiltinResources resources;
-    if (std::optional<std::string> text = resources.ReadText(path)) {
+    if (std::optional<std::string> text = engine::BuiltinResources().ReadText(path)) {
         engine::LayoutResult layout = engine::LoadLayout(path + ".json", *text);
         for (const std::string& error : layout.errors) engine::Log::Error("UIManager: " + error);
         if (layout.root) result = std::shared_ptr<const engine::Node>(std::move(layout.root));

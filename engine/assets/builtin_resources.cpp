@@ -6,6 +6,7 @@
 
 #include "engine/assets/resource_path.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 
 namespace engine {
 namespace {
@@ -54,16 +55,9 @@ bool Admit(std::string_view path) {
 BuiltinResources::BuiltinResources() : root_(DefaultRoot()) {}
 BuiltinResources::BuiltinResources(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::filesystem::path BuiltinResources::ProgramFolder() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) return std::filesystem::current_path(ec);
-    return exe.parent_path();
-}
+std::filesystem::path BuiltinResources::ProgramFolder() { return Paths::ProgramDir(); }
 
-std::filesystem::path BuiltinResources::DefaultRoot() {
-    return ProgramFolder() / "Resources";
-}
+std::filesystem::path BuiltinResources::DefaultRoot() { return Paths::Resources(); }
 
 std::vector<std::string_view> BuiltinResources::Extensions(ResourceKind kinds) {
     std::vector<std::string_view> out;

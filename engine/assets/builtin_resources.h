@@ -1,6 +1,7 @@
 #pragma once
-// The built-in resources: a folder beside the program holding files that are
-// found by path without extension, as the game names them:
+// The built-in resources: the folder engine::Paths::Resources() names (beside
+// the program unless the program moved it), holding files that are found by
+// path without extension, as the game names them:
 //   "Sound/Effect/button"   -> Resources/Sound/Effect/button.ogg or .wav
 //   "Texture/bg/bg_1"       -> Resources/Texture/bg/bg_1.png
 //   "Language/UI_Language"  -> Resources/Language/UI_Language.json or .txt
@@ -37,13 +38,14 @@ constexpr bool HasKind(ResourceKind set, ResourceKind kind) {
 
 class BuiltinResources {
   public:
-    // Rooted at DefaultRoot().
+    // Rooted at DefaultRoot() as it is when constructed.
     BuiltinResources();
     explicit BuiltinResources(std::filesystem::path root);
 
-    // <folder of the running program>/Resources.
+    // The game's resources folder, engine::Paths::Resources(): it follows
+    // Paths::SetProgramDir, so every reader finds the same files.
     static std::filesystem::path DefaultRoot();
-    // The folder of the running program (the current folder if unknown).
+    // The program folder, engine::Paths::ProgramDir().
     static std::filesystem::path ProgramFolder();
 
     void SetRoot(std::filesystem::path root) { root_ = std::move(root); }

@@ -1,12 +1,11 @@
 #include "engine/audio/audio_resources.h"
 
-#include <SDL2/SDL.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 
 namespace engine {
 namespace {
@@ -41,21 +40,13 @@ bool StaysInside(std::string_view resourcePath) {
 
 void AudioResources::SetRoot(std::string root) {
     State().root = std::move(root);
-    State().rootSet = true;
+    State().rootSet = !State().root.empty();
 }
 
 std::string AudioResources::GetRoot() {
-    Settings& s = State();
-    if (!s.rootSet) {
-        if (char* base = SDL_GetBasePath()) {
-            s.root = (std::filesystem::path(base) / "Resources").string();
-            SDL_free(base);
-        } else {
-            s.root = "Resources";
-        }
-        s.rootSet = true;
-    }
-    return s.root;
+    const Settings& s = State();
+    // Unset, it is the game's resources folder as it is now (the program may move it).
+    return s.rootSet ? s.root : Paths::Resources();
 }
 
 void AudioResources::SetResolver(Resolver resolver) {

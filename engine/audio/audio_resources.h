@@ -24,8 +24,8 @@ class AudioResources {
   public:
     using Resolver = std::function<std::string(std::string_view resourcePath)>;
 
-    // The folder of the built-in resources; by default "Resources" beside
-    // the program.
+    // The folder of the built-in resources; by default (or set to "")
+    // engine::Paths::Resources().
     static void SetRoot(std::string root);
     static std::string GetRoot();
     // An empty resolver puts the default back.

@@ -59,8 +59,8 @@ std::string FontResources::Resolve(std::string_view resourcePath) {
     FontRegistry& r = Registry();
     if (auto it = r.overrides.find(resourcePath); it != r.overrides.end()) return it->second;
     if (r.resolver) return r.resolver(resourcePath);
-    static const BuiltinResources builtin;
-    auto path = builtin.Resolve(resourcePath, ResourceKind::Font);
+    // Rooted afresh on each call: the program may move its folders after the first text.
+    auto path = BuiltinResources().Resolve(resourcePath, ResourceKind::Font);
     return path ? path->string() : std::string();
 }
 

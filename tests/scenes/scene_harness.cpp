@@ -24,7 +24,6 @@
 #include "home/fish_data.h"
 #include "shell/resources_manager.h"
 #include "styling/dress_data.h"
-#include "ui/tipmanager.h"
 #include "ui/ui_manager.h"
 
 namespace scenes::test {
@@ -200,12 +199,8 @@ void SceneHarness::Shutdown() {
     DrainSounds();
     if (failOnMissingAssets)
         for (const std::string& line : MissingAssetLines()) ADD_FAILURE() << "the scene logged: " << line;
-    // The picture handed between scenes belongs to this run's renderer, and the hint hand's
-    // template to this run's bundles (kept in a static, it would otherwise outlive the engine's
-    // object registry at exit).
+    // The picture handed between scenes belongs to this run's renderer.
     GameDataSlot::ForgetPicture();
-    ui::Tipmanager::go.reset();
-    ui::Tipmanager::tipprefab = {};
     program_.reset();
     logs_.reset();
 }

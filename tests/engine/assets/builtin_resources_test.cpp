@@ -8,6 +8,7 @@
 #include "engine/assets/builtin_resources.h"
 #include "engine/assets/resource_path.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "tests/engine/assets/temp_folder.h"
 
 namespace engine::test {
@@ -140,6 +141,28 @@ TEST_F(BuiltinResourcesTest, RootIsSettableAndDefaultsBesideTheProgram) {
     EXPECT_FALSE(res.Resolve("Font/English", ResourceKind::Font).has_value());
     res.SetRoot(root_);
     EXPECT_TRUE(res.Resolve("Font/English", ResourceKind::Font).has_value());
+}
+
+// A program that moves its folders finds its files through every default-rooted reader made
+// afterwards; one made before keeps the root it was given.
+TEST_F(BuiltinResourcesTest, DefaultRootFollowsTheProgramFolderSetByTheProgram) {
+    const BuiltinResources before;
+    Paths::SetProgramDir(root_.parent_path().string());
+    const BuiltinResources after;
+    const std::filesystem::path root = BuiltinResources::DefaultRoot();
+    const std::filesystem::path folder = BuiltinResources::ProgramFolder();
+    const std::optional<std::string> text = after.ReadText("Language/Bom");
+    const bool beforeFinds = before.Resolve("Font/English", ResourceKind::Font).has_value();
+    Paths::SetProgramDir("");
+
+    EXPECT_EQ(root, root_);
+    EXPECT_EQ(folder, root_.parent_path());
+    EXPECT_EQ(after.Root(), root_);
+    EXPECT_EQ(text, "hello");
+    EXPECT_FALSE(beforeFinds);
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(BuiltinResources().Root(), program.parent_path() / "Resources")
+        << "an unset program folder is the running program's again";
 }
 
 }  // namespace
