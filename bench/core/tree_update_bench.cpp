@@ -3,6 +3,9 @@
 // fixed steps, transforms) and the allocations a steady-state frame makes.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "bench/common/alloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -77,6 +80,46 @@ void BM_TreeUpdate5000(benchmark::State& state) {
     state.counters["nodes"] = 5000;
 }
 BENCHMARK(BM_TreeUpdate5000)->Unit(benchmark::kMicrosecond);
+
+// Shows and hides 100 small subtrees (a bubble of three components with
+// four parts under it) every frame, as the interface does with its bubbles
+// and tips: the cost of the hook walk and its allocations (the goal is none).
+class Counted : public engine::Component {
+public:
+    long calls = 0;
+
+protected:
+    void OnEnable() override { ++calls; }
+    void OnDisable() override { ++calls; }
+};
+
+void BM_ShowHide100(benchmark::State& state) {
+    engine::Log::SetEchoToStderr(false);
+    engine::Engine eng(std::make_unique<engine::ManualFrameClock>());
+    engine::Scene& scene = eng.Scenes().OpenEmptyScene("bench");
+    std::vector<engine::Node*> bubbles;
+    for (int i = 0; i < 100; ++i) {
+        engine::Node* n = scene.CreateRoot("bubble");
+        for (int c = 0; c < 3; ++c) n->AddComponent<Counted>();
+        for (int c = 0; c < 4; ++c) n->CreateChild("part")->AddComponent<Counted>();
+        bubbles.push_back(n);
+    }
+    auto frame = [&] {
+        for (bool shown : {false, true})
+            for (engine::Node* n : bubbles) n->SetActive(shown);
+        eng.Step(1.0 / 60);
+    };
+    for (int i = 0; i < 10; ++i) frame();  // warm up
+    const long long before = bench::Allocations();
+    long long frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_ShowHide100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "bench/common/alloc_counter.h"
 #include "engine/core/engine.h"
@@ -77,6 +78,43 @@ void BM_EmptyFrame(benchmark::State& state) {
     RunFrames(state, b);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+// 1 000 swimmers, each on a stream of short sequences (turn, move, then a
+// callback that starts the next leg): a new sequence every frame or so for
+// many of them, and the allocations that costs (the goal is none).
+struct Swimmer {
+    engine::Node* node = nullptr;
+    float seconds = 1;
+    int legs = 0;
+    void StartLeg() {
+        ++legs;
+        const float x = legs % 2 ? 3.0f : -3.0f;
+        engine::Sequence leg = engine::Sequence::Create(node);
+        leg.Append(engine::DOScaleX(node, x < 0 ? -1.0f : 1.0f, 0.05f));
+        leg.Append(engine::DOLocalMove(node, {x, 0, 0}, seconds));
+        leg.AppendCallback([this] { StartLeg(); });
+    }
+};
+
+void BM_SequenceLegs1000(benchmark::State& state) {
+    Bench b;
+    std::vector<Swimmer> swimmers(1000);
+    for (size_t i = 0; i < swimmers.size(); ++i) {
+        swimmers[i].node = b.nodes[i];
+        swimmers[i].seconds = 0.1f + 0.01f * static_cast<float>(i % 40);
+        swimmers[i].StartLeg();
+    }
+    // 50 s of legs before counting: until the most sequences alive at once
+    // (a leg that ends and the one its callback starts are both alive until
+    // the end of that step) have been reached, a new leg may still take a
+    // slot whose item list was never used.
+    for (int i = 0; i < 3000; ++i) b.eng.Step(1.0 / 60);
+    RunFrames(state, b);
+    long long legs = 0;
+    for (const Swimmer& s : swimmers) legs += s.legs;
+    state.counters["legs"] = static_cast<double>(legs);
+}
+BENCHMARK(BM_SequenceLegs1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

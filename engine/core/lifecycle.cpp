@@ -9,14 +9,38 @@ namespace engine {
 namespace {
 
 // Handles of a node's components and children, taken before calling out:
-// hooks may add, remove or destroy any of them.
-void SnapshotComponents(const Node* node, std::vector<Handle<Component>>& out) {
-    out.clear();
-    for (const auto& c : node->Components()) out.emplace_back(c.get());
-}
-void SnapshotChildren(const Node* node, std::vector<Handle<Node>>& out) {
-    out.clear();
-    for (const auto& c : node->Children()) out.emplace_back(c.get());
+// hooks may add, remove or destroy any of them, and may show or hide other
+// nodes, which runs RefreshActive again inside the loop. The snapshots share
+// one stack per kind that keeps its capacity between frames: each call
+// appends its handles above the ones of the calls it runs inside, reads them
+// by index (a nested call may move the storage) and cuts the stack back to
+// where it found it.
+template <typename T>
+class SnapshotStack {
+public:
+    explicit SnapshotStack(std::vector<Handle<T>>& items) : items_(items), base_(items.size()) {}
+    ~SnapshotStack() { items_.resize(base_); }
+    SnapshotStack(const SnapshotStack&) = delete;
+    SnapshotStack& operator=(const SnapshotStack&) = delete;
+
+    void Push(const T* object) { items_.emplace_back(object); }
+    size_t Size() const { return items_.size() - base_; }
+    T* At(size_t i) const { return items_[base_ + i].Get(); }
+
+private:
+    std::vector<Handle<T>>& items_;
+    size_t base_;
+};
+
+// One stack per kind and thread, with room for a deep walk from the start.
+template <typename T>
+std::vector<Handle<T>>& Snapshots() {
+    thread_local std::vector<Handle<T>> items = [] {
+        std::vector<Handle<T>> v;
+        v.reserve(256);
+        return v;
+    }();
+    return items;
 }
 
 }  // namespace
@@ -51,25 +75,25 @@ void Lifecycle::RefreshActive(Node* node) {
     const bool now = node->activeSelf_ && ParentChainActive(node);
     if (now == node->activeInHierarchy_) return;
     node->activeInHierarchy_ = now;
-    std::vector<Handle<Component>> comps;
-    SnapshotComponents(node, comps);
-    if (now) {
-        for (auto& h : comps) {
-            if (!node->activeInHierarchy_) break;  // a hook deactivated it again
-            if (Component* c = h.Get()) Activate(c);
-        }
-    } else {
-        for (auto& h : comps) {
-            if (Component* c = h.Get()) {
+    {
+        SnapshotStack<Component> comps(Snapshots<Component>());
+        for (const auto& c : node->Components()) comps.Push(c.get());
+        for (size_t i = 0; i < comps.Size(); ++i) {
+            Component* c = comps.At(i);
+            if (!c) continue;
+            if (now) {
+                if (!node->activeInHierarchy_) break;  // a hook deactivated it again
+                Activate(c);
+            } else {
                 Deactivate(c);
                 c->OnNodeDeactivated();
             }
         }
     }
-    std::vector<Handle<Node>> kids;
-    SnapshotChildren(node, kids);
-    for (auto& h : kids)
-        if (Node* child = h.Get()) {
+    SnapshotStack<Node> kids(Snapshots<Node>());
+    for (const auto& c : node->Children()) kids.Push(c.get());
+    for (size_t i = 0; i < kids.Size(); ++i)
+        if (Node* child = kids.At(i)) {
             if (child->parent_ == node) RefreshActive(child);
         }
 }

@@ -111,10 +111,21 @@ void PhysicsWorld::Add(Collider2D* collider) {
     } else {
         slot = static_cast<uint32_t>(colliders_.size());
         colliders_.emplace_back();
+        // Room for every slot to be freed, so leaving the world never allocates.
+        freeColliders_.reserve(colliders_.capacity());
     }
     ColliderSlot& cs = colliders_[slot];
     const uint32_t serial = cs.serial + 1;
+    // A fresh slot, but with the storage of the one before kept: colliders
+    // switched off and on again (tools shown and hidden) then build their
+    // shapes without allocating.
+    std::vector<b2Fixture*> fixtures = std::move(cs.fixtures);
+    std::vector<Vec2> points = std::move(cs.outline.points);
+    fixtures.clear();
+    points.clear();
     cs = ColliderSlot{};
+    cs.fixtures = std::move(fixtures);
+    cs.outline.points = std::move(points);
     cs.collider = collider;
     cs.serial = serial;
     collider->world_ = this;

@@ -122,15 +122,14 @@ void TweenManager::Grow() {
     chunks_.push_back(std::make_unique<Chunk>());
     // Capacity for every slot, so the lists never allocate in a step.
     free_.reserve(chunks_.size() * kChunkSize);
+    freeWithItems_.reserve(chunks_.size() * kChunkSize);
     active_.reserve(chunks_.size() * kChunkSize);
     for (uint32_t i = kChunkSize; i-- > 0;) free_.push_back(base + i);
 }
 
 uint32_t TweenManager::Create(Kind kind, const Object* target, TweenValueKind valueKind,
                               TweenValue endValue, float duration) {
-    if (free_.empty()) Grow();
-    const uint32_t index = free_.back();
-    free_.pop_back();
+    const uint32_t index = TakeFreeSlot(kind == Kind::Sequence);
     Slot& s = At(index);
     s = Slot{};
     s.serial = NextSerial();
@@ -143,6 +142,22 @@ uint32_t TweenManager::Create(Kind kind, const Object* target, TweenValueKind va
     if (kind == Kind::Sequence) s.ease = Ease::Linear;
     active_.push_back(index);
     ++live_;
+    return index;
+}
+
+uint32_t TweenManager::TakeFreeSlot(bool forSequence) {
+    // A sequence takes a slot whose item list has room from an earlier
+    // sequence, so a steady stream of sequences stops allocating once the
+    // lists have reached the sizes it needs; other tweens leave those slots
+    // for later sequences while plain ones are left.
+    std::vector<uint32_t>* from = &free_;
+    if (forSequence ? !freeWithItems_.empty() : free_.empty()) from = &freeWithItems_;
+    if (from->empty()) {
+        Grow();
+        from = &free_;
+    }
+    const uint32_t index = from->back();
+    from->pop_back();
     return index;
 }
 
@@ -160,7 +175,7 @@ void TweenManager::Free(uint32_t index) {
     c.closure = nullptr;
     c.items.clear();  // keeps its capacity for the next sequence
     s = Slot{};
-    free_.push_back(index);
+    (c.items.capacity() > 0 ? freeWithItems_ : free_).push_back(index);
     --live_;
 }
 
@@ -640,7 +655,11 @@ bool TweenManager::AddItem(uint32_t sequence, float at, uint32_t child,
         at = 0;
     }
     item.at = std::max(0.0f, at);
-    ColdAt(sequence).items.push_back(std::move(item));
+    std::vector<SequenceItem>& items = ColdAt(sequence).items;
+    // A slot's first list gets room for a typical sequence at once, so a
+    // slot that held a one-item sequence can take the next longer one as it is.
+    if (items.capacity() == 0) items.reserve(kItemsReserved);
+    items.push_back(std::move(item));
     s.duration = std::max(s.duration, item.at + span);
     s.lastInsert = item.at;
     return true;

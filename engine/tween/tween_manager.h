@@ -177,12 +177,14 @@ private:
     static constexpr uint32_t kChunkShift = 8;
     static constexpr uint32_t kChunkSize = 1u << kChunkShift;
     static constexpr uint32_t kChunkMask = kChunkSize - 1;
+    static constexpr size_t kItemsReserved = 4;  // a move, a turn, a callback and one more
     struct Chunk {
         std::array<Slot, kChunkSize> slots;
         std::array<Cold, kChunkSize> cold;
     };
 
     void Grow();
+    uint32_t TakeFreeSlot(bool forSequence);
     void Free(uint32_t index);
     void Compact();
     void Advance(uint32_t index, float seconds);
@@ -212,6 +214,7 @@ private:
     int phaseId_ = 0;
     std::vector<std::unique_ptr<Chunk>> chunks_;
     std::vector<uint32_t> free_;
+    std::vector<uint32_t> freeWithItems_;  // free slots whose item list kept its capacity
     std::vector<uint32_t> active_;  // top-level tweens (and nested ones until compaction)
     size_t live_ = 0;
     int stepping_ = 0;

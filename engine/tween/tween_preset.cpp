@@ -118,10 +118,14 @@ void TweenPreset::DOKillById(std::string presetId) {
 
 TweenPreset* TweenPreset::Find(const Node* node, std::string_view presetId) {
     if (!node) return nullptr;
-    std::vector<TweenPreset*> presets;
-    node->GetComponents<TweenPreset>(presets);
-    for (TweenPreset* p : presets)
-        if (presetId.empty() || p->id == presetId) return p;
+    // Walked in place: nothing is called out, and finding a preset (a blink,
+    // a wobble) happens in the frame, where building a list would allocate.
+    for (size_t i = 0; i < node->GetComponentCount(); ++i) {
+        Component* c = node->GetComponentAt(i);
+        if (!c->IsAlive()) continue;
+        if (auto* p = dynamic_cast<TweenPreset*>(c))
+            if (presetId.empty() || p->id == presetId) return p;
+    }
     return nullptr;
 }
 

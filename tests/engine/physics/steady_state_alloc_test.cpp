@@ -4,31 +4,17 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <new>
 
+#include "tests/engine/core/counting_new.h"
 #include "tests/engine/physics/physics_test_support.h"
 
 namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<long> gAllocations{0};
+using engine::test::gAllocations;
+using engine::test::gCounting;
 std::atomic<long> gBox2DAllocations{0};  // while counting
 std::atomic<long> gBox2DEver{0};
+long gShutDownMessages = 0;  // what tests report after their own counters are gone
 }  // namespace
-
-// The replacement pair is malloc / free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (gCounting) ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 // Box2D's allocation hook; this program's definition takes the place of the
 // library's.
@@ -101,6 +87,54 @@ TEST_F(PhysicsFixture, SteadyStateStepsAllocateNothing) {
     EXPECT_GT(messages - messagesBefore, 50 * 20) << "stays were delivered";
     EXPECT_EQ(gAllocations - before, 0);
     EXPECT_EQ(gBox2DAllocations - box2dBefore, 0);
+}
+
+TEST_F(PhysicsFixture, CollidersSwitchedOffAndOnAgainAllocateNothing) {
+    // Tools shown and hidden over and over (a bubble that pops up on a
+    // trigger zone): leaving the world, coming back and building the shapes
+    // again reuse what the first rounds set up. Counted: the SetActive calls
+    // and the fixed steps, as in the test above.
+    bool window = false;
+    engine.AddPhaseCallback(FramePhase::FixedPhysics, [&window] { gCounting = window; });
+    engine.AddPhaseCallback(FramePhase::FixedAfter, [] { gCounting = false; });
+
+    long messages = 0;
+    Node* zone = MakeNode("zone", {0, 0});
+    AddBox(zone, {4, 4}, true);
+    zone->AddComponent<Tally>()->count = &messages;
+    std::vector<Node*> bubbles;
+    for (int i = 0; i < 6; ++i) {
+        Node* n = MakeNode("bubble" + std::to_string(i), {-1.5f + 0.6f * i, 0.5f});
+        if (i % 2 == 0) {
+            AddBox(n, {0.4f, 0.4f}, i % 4 == 0);
+        } else {
+            n->AddComponent<CircleCollider2D>()->radius = 0.25f;
+        }
+        n->AddComponent<Tally>()->count = &messages;
+        bubbles.push_back(n);
+    }
+    auto toggleRound = [&](bool counted) {
+        for (bool shown : {false, true}) {
+            gCounting = counted;
+            for (Node* n : bubbles) n->SetActive(shown);
+            gCounting = false;
+            window = counted;
+            Step(2);
+            window = false;
+        }
+    };
+    for (int i = 0; i < 10; ++i) toggleRound(false);
+
+    const long before = gAllocations, box2dBefore = gBox2DAllocations, messagesBefore = messages;
+    for (int i = 0; i < 20; ++i) toggleRound(true);
+    EXPECT_GE(messages - messagesBefore, 20 * 2 * static_cast<long>(bubbles.size()))
+        << "every round enters and leaves the zone";
+    for (Node* n : bubbles) EXPECT_TRUE(n->GetComponent<Collider2D>()->IsInWorld());
+    EXPECT_EQ(gAllocations - before, 0);
+    EXPECT_EQ(gBox2DAllocations - box2dBefore, 0);
+    // The engine's shut-down still reports the exits; `messages` ends here.
+    zone->GetComponent<Tally>()->count = &gShutDownMessages;
+    for (Node* n : bubbles) n->GetComponent<Tally>()->count = &gShutDownMessages;
 }
 
 }  // namespace
