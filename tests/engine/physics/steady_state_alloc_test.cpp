@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <vector>
 
 #include "tests/engine/core/counting_new.h"
 #include "tests/engine/physics/physics_test_support.h"
@@ -53,10 +54,13 @@ TEST_F(PhysicsFixture, SteadyStateStepsAllocateNothing) {
 
     const long box2dAtSetUp = gBox2DEver;
     long messages = 0;
+    std::vector<Tally*> tallies;
+    tallies.reserve(64);
     auto make = [&](const std::string& name, Vec2 at, Vec2 size, bool trigger) {
         Node* n = MakeNode(name, at);
         AddBox(n, size, trigger);
-        n->AddComponent<Tally>()->count = &messages;
+        tallies.push_back(n->AddComponent<Tally>());
+        tallies.back()->count = &messages;
         return n;
     };
     // Every part busy: resting bodies (solid stays), overlapping triggers,
@@ -87,6 +91,8 @@ TEST_F(PhysicsFixture, SteadyStateStepsAllocateNothing) {
     EXPECT_GT(messages - messagesBefore, 50 * 20) << "stays were delivered";
     EXPECT_EQ(gAllocations - before, 0);
     EXPECT_EQ(gBox2DAllocations - box2dBefore, 0);
+    // The fixture's teardown still delivers exits, after `messages` is gone.
+    for (Tally* t : tallies) t->count = &gShutDownMessages;
 }
 
 TEST_F(PhysicsFixture, CollidersSwitchedOffAndOnAgainAllocateNothing) {
