@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -139,6 +142,22 @@ RunResult RunToEnd(const std::vector<std::string>& args, const std::string& stde
     while (std::optional<std::string> line = child.ReadLine()) r.out += *line + "\n";
     r.status = child.Wait();
     return r;
+}
+
+std::string MakeRunFolder(const std::string& prefix) {
+    std::string tmpl = "/tmp/" + prefix + "-XXXXXX";
+    return mkdtemp(tmpl.data()) ? tmpl : std::string();
+}
+
+void ReportAndRemove(const std::string& logFile, const std::string& folder, bool failed, int lines) {
+    if (failed) {
+        std::ifstream log(logFile);
+        std::string line;
+        for (int shown = 0; shown < lines && std::getline(log, line); ++shown)
+            std::fprintf(stderr, "| %s\n", line.c_str());
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace e2e

@@ -12,6 +12,13 @@ namespace e2e {
 // CORAL_BUILD_DIR/app/coralcove.
 std::string ProgramPath();
 
+// A fresh folder for one run's data and logs ("/tmp/<prefix>-XXXXXX"); empty when none could be
+// made.
+std::string MakeRunFolder(const std::string& prefix);
+// Prints up to `lines` lines of a child's log to standard error ("| " in front), for a failed
+// test; then removes the run's folder.
+void ReportAndRemove(const std::string& logFile, const std::string& folder, bool failed, int lines);
+
 class ChildProcess {
   public:
     ChildProcess(const std::vector<std::string>& args, const std::string& stderrFile);

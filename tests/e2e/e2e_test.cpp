@@ -22,21 +22,13 @@ namespace fs = std::filesystem;
 class E2E : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/coralcove-e2e-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = MakeRunFolder("coralcove-e2e");
+        ASSERT_FALSE(dir_.empty());
         ASSERT_TRUE(fs::exists(ProgramPath())) << ProgramPath();
     }
     void TearDown() override {
         child_.reset();
-        if (HasFailure()) {
-            std::ifstream log(Stderr());
-            std::string line;
-            int shown = 0;
-            while (std::getline(log, line) && shown++ < 60) std::fprintf(stderr, "| %s\n", line.c_str());
-        }
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        ReportAndRemove(Stderr(), dir_.string(), HasFailure(), 60);
     }
     std::string Stderr() const { return (dir_ / "stderr.txt").string(); }
 

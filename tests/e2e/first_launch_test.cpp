@@ -30,21 +30,13 @@ constexpr const char* kSetting = "Canvas/UI/GameSetting/setting/setting";
 class FirstLaunch : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/coralcove-first-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = MakeRunFolder("coralcove-first");
+        ASSERT_FALSE(dir_.empty());
         ASSERT_TRUE(fs::exists(ProgramPath())) << ProgramPath();
     }
     void TearDown() override {
         child_.reset();
-        if (HasFailure()) {
-            std::ifstream log((dir_ / "stderr.txt").string());
-            std::string line;
-            for (int shown = 0; std::getline(log, line) && shown < 80; ++shown)
-                std::fprintf(stderr, "| %s\n", line.c_str());
-        }
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        ReportAndRemove((dir_ / "stderr.txt").string(), dir_.string(), HasFailure(), 80);
     }
 
     void Launch() {
