@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "app/node_path.h"
-#include "data/prefs_array.h"
+#include "game/records/prefs_array.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/paths.h"
 #include "engine/prefs/prefs.h"
-#include "home/decor_data.h"
-#include "home/fish_data.h"
+#include "game/home/decor_data.h"
+#include "game/home/fish_data.h"
 
 namespace bench {
 

@@ -22,8 +22,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/render_system.h"
-#include "paint/paint_quad.h"
-#include "paint/render_texture_painter.h"
+#include "game/paint/paint_quad.h"
+#include "game/paint/render_texture_painter.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "paint/render_texture_painter.h"
+#include "game/paint/render_texture_painter.h"
 
 namespace {
 

@@ -13,9 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/texture.h"
-#if CORAL_HAVE_ENGINE_HOST
 #include "engine/host/desktop_host.h"
-#endif
 
 namespace app {
 namespace {
@@ -79,7 +77,6 @@ TEST_F(AutomationProtocol, SceneTreeAndFindDescribeTheOpenScene) {
     EXPECT_FALSE(found.contains("children"));
 }
 
-#if CORAL_HAVE_ENGINE_UI
 TEST_F(AutomationProtocol, InterfaceElementsShowTheirRectTextAndSprite) {
     const json radial = Ok(R"({"cmd":"find","path":"Canvas/radial"})");
     EXPECT_EQ(radial["sprite"], "radial");
@@ -97,7 +94,6 @@ TEST_F(AutomationProtocol, InterfaceElementsShowTheirRectTextAndSprite) {
     EXPECT_EQ(rect[3], kDemoTextLine);
     EXPECT_EQ(rect[1], kDemoTextTop + 10 * kDemoTextLine) << "the eleventh line";
 }
-#endif
 
 TEST_F(AutomationProtocol, TapGoesDownThenUpOnConsecutiveFrames) {
     const uint64_t start = program_->FramesRun();
@@ -193,7 +189,6 @@ TEST_F(AutomationProtocol, AdvertModeIsKeptForTheAdvertHost) {
     EXPECT_EQ(AdvertModeService::Of(program_->GetEngine()).Get(), AdvertMode::Close);
 }
 
-#if CORAL_HAVE_ENGINE_HOST
 TEST_F(AutomationProtocol, PermissionAnswerIsSetOnTheDesktopHost) {
     auto& host = engine::host::DesktopHost::Of(program_->GetEngine());
     EXPECT_EQ(Ok(R"({"cmd":"permission","answer":"deny"})")["answer"], "deny");
@@ -201,7 +196,6 @@ TEST_F(AutomationProtocol, PermissionAnswerIsSetOnTheDesktopHost) {
     EXPECT_EQ(Run(R"({"cmd":"permission","answer":"perhaps"})").value("ok", true), false);
     EXPECT_EQ(host.GetPermissionAnswer(), engine::host::PermissionAnswer::Deny);
 }
-#endif
 
 TEST_F(AutomationProtocol, SoundsAndLogsAreThoseSinceTheLastCall) {
     engine::AudioEvent e;

@@ -2,7 +2,6 @@
 // hit tests and the handlers of interface elements.
 #include <gtest/gtest.h>
 
-#if CORAL_HAVE_ENGINE_UI
 #include "app/engine_demo.h"
 #include "automation_test_support.h"
 #include "engine/ui/image.h"
@@ -63,4 +62,3 @@ TEST_F(InputPath, ADragScrollsTheScrollView) {
 
 }  // namespace
 }  // namespace app
-#endif

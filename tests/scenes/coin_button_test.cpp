@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/advert_mode.h"
-#include "data/game_data.h"
+#include "game/records/game_data.h"
 #include "engine/ui/image.h"
-#include "home/main_ui.h"
+#include "game/home/main_ui.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/advert_mode.h"
-#include "home/main_game.h"
+#include "game/home/main_game.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

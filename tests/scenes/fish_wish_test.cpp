@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/advert_mode.h"
-#include "home/fish.h"
+#include "game/home/fish.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

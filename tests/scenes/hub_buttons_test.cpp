@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/resources_manager.h"
+#include "game/resources/resources_manager.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

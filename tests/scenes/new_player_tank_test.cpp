@@ -1,10 +1,10 @@
 // A new player's first visit of the aquarium, entered from the start page like a player does.
 #include <gtest/gtest.h>
 
-#include "home/fish.h"
-#include "home/main_game.h"
-#include "styling/dress_data.h"
-#include "styling/model_controller.h"
+#include "game/home/fish.h"
+#include "game/home/main_game.h"
+#include "game/doll/dress_data.h"
+#include "game/doll/model_controller.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

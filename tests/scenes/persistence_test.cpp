@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "home/main_game.h"
-#include "styling/dress_data.h"
-#include "styling/model_controller.h"
+#include "game/home/main_game.h"
+#include "game/doll/dress_data.h"
+#include "game/doll/model_controller.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

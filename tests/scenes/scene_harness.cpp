@@ -11,7 +11,7 @@
 
 #include "app/node_path.h"
 #include "app/node_report.h"
-#include "data/game_data.h"
+#include "game/records/game_data.h"
 #include "engine/core/engine.h"
 #include "engine/core/paths.h"
 #include "engine/core/time.h"
@@ -20,11 +20,11 @@
 #include "engine/render/display.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
-#include "home/decor_data.h"
-#include "home/fish_data.h"
-#include "shell/resources_manager.h"
-#include "styling/dress_data.h"
-#include "ui/ui_manager.h"
+#include "game/home/decor_data.h"
+#include "game/home/fish_data.h"
+#include "game/resources/resources_manager.h"
+#include "game/doll/dress_data.h"
+#include "game/pages/ui_manager.h"
 
 namespace scenes::test {
 namespace {

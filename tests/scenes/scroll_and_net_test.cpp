@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "home/fish.h"
-#include "home/main_ui.h"
+#include "game/home/fish.h"
+#include "game/home/main_ui.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "home/decor_data.h"
-#include "home/fish.h"
-#include "home/main_ui.h"
+#include "game/home/decor_data.h"
+#include "game/home/fish.h"
+#include "game/home/main_ui.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "home/fish_data.h"
+#include "game/home/fish_data.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/node_report.h"
-#include "data/game_data.h"
-#include "home/fish.h"
-#include "home/fish_data.h"
-#include "home/main_game.h"
-#include "home/main_ui.h"
-#include "home/move_fish.h"
+#include "game/records/game_data.h"
+#include "game/home/fish.h"
+#include "game/home/fish_data.h"
+#include "game/home/main_game.h"
+#include "game/home/main_ui.h"
+#include "game/home/move_fish.h"
 
 namespace scenes::test {
 

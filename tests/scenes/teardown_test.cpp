@@ -3,8 +3,8 @@
 // may call into the freed tank afterwards (the sanitizer build runs this too).
 #include <gtest/gtest.h>
 
-#include "home/main_game.h"
-#include "home/main_ui.h"
+#include "game/home/main_game.h"
+#include "game/home/main_ui.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
 

@@ -1,0 +1,73 @@
+#include "game_bridge.h"
+
+#include "app/program.h"
+#include "engine/core/engine.h"
+
+#include "engine/ui/input.h"
+#include "game/resources/resources_manager.h"
+#include "app/advert_mode.h"
+#include "engine/host/desktop_adverts.h"
+#include "engine/host/desktop_host.h"
+#include "game/platform/service_settings.h"
+#include "game/language/language_manager.h"
+
+namespace app {
+
+std::shared_ptr<void> ConnectInput(Program& program) {
+    // The simulated adverts answer as the automation's "advert" command says.
+    engine::host::DesktopAdverts::Of(program.GetEngine()).SetAnswerSource([&e = program.GetEngine()] {
+        return engine::host::ParseAdvertAnswer(AdvertModeName(AdvertModeService::Of(e).Get()));
+    });
+    platform::ServiceSettings::SetServiceUrlOverride(program.GetOptions().serviceUrl);
+    engine::Input::Reset();
+    program.Pointer().SetSink([](const PointerEvent& e) {
+        const engine::PointerAction a = e.action == PointerAction::Down ? engine::PointerAction::Down
+                                        : e.action == PointerAction::Up ? engine::PointerAction::Up
+                                                                        : engine::PointerAction::Move;
+        engine::Input::InjectWindowPointer(a, e.window.x, e.window.y);
+    });
+    // The connection ends with the program: nothing is queued past it.
+    return std::shared_ptr<void>(nullptr, [](void*) { engine::Input::Reset(); });
+}
+
+bool HandleInputEvent(const SDL_Event& event) {
+    return engine::Input::HandleSdlEvent(event);
+}
+
+std::optional<std::string> ShellSceneName() {
+    // Only while the shell runs: the engine demo has no logical scenes.
+    if (shell::ResourcesManager::Instance()) return shell::ResourcesManager::CurrentSceneName();
+    return std::nullopt;
+}
+
+bool ShellChangeScene(const std::string& name) {
+    shell::ResourcesManager* manager = shell::ResourcesManager::Instance();
+    if (!manager) return false;
+    // Before the records are read a change waits for them; after, only
+    // names they list are logical scenes.
+    if (manager->RecordsRead() && !manager->sceneMap.contains(name)) return false;
+    manager->ChangeScene(name);
+    return true;
+}
+
+bool SetPermissionAnswer(const std::string& answer, std::string* error) {
+    std::optional<engine::host::PermissionAnswer> a = engine::host::ParsePermissionAnswer(answer);
+    if (!a) {
+        *error = "\"answer\" must be \"grant\", \"deny\" or \"silent\"";
+        return false;
+    }
+    if (!engine::Engine::Current()) {
+        *error = "there is no running engine";
+        return false;
+    }
+    engine::host::DesktopHost::Of(*engine::Engine::Current()).SetPermissionAnswer(*a);
+    return true;
+}
+
+bool SetDeviceLanguage(const std::string& name) {
+    // Read when the language manager is made, on its first use.
+    ui::LanguageManager::SetLanguageOverride(name);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,307 @@
+#include "app/program.h"
+
+#include <SDL.h>
+
+#include <random>
+
+#include "app/automation.h"
+#include "app/engine_demo.h"
+#include "game_bridge.h"
+#include "app/line_reader.h"
+#include "app/preview.h"
+#include "engine/assets/builtin_resources.h"
+#include "engine/audio/audio_resources.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/prefs/prefs.h"
+
+namespace app {
+
+using engine::Log;
+
+Program::Program(Options options) : options_(std::move(options)) {}
+
+Program::~Program() {
+    Finish();
+    audio_.reset();
+    render_.reset();
+    inputBridge_.reset();
+    engine_.reset();
+    ReleasePreview();
+    display_.reset();
+    engine::Prefs::Install(nullptr);
+    if (sdlInit_) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
+bool Program::Start() {
+    if (started_) return true;
+    started_ = true;
+    const Options& o = options_;
+
+    // Folders: the player's data, and with it its cache and pictures, move
+    // together under --data-dir so a run never touches the real ones.
+    if (!o.dataDir.empty()) {
+        engine::Paths::SetPersistentData(o.dataDir);
+        engine::Paths::SetCache(o.dataDir + "/Cache");
+        engine::Paths::SetPictures(o.dataDir + "/Pictures");
+    }
+    engine::AudioResources::SetRoot(engine::Paths::Resources());
+
+    const std::string prefsFile = engine::Paths::PersistentData() + "/prefs.db";
+    engine::Prefs::Install(engine::PrefsStore::Open(prefsFile));
+
+    if (o.seed) {
+        engine::Random::Seed(*o.seed);
+    } else {
+        engine::Random::Seed((static_cast<uint64_t>(std::random_device{}()) << 32) ^
+                             std::random_device{}());
+    }
+
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Program: SDL events did not start: ") + SDL_GetError());
+        return false;
+    }
+    sdlInit_ = true;
+
+    // Clocks.
+    const engine::DateTime start = !o.clock.empty() ? *engine::DateTime::Parse(o.clock)
+                                                    : engine::SystemWallClock().Now();
+    std::unique_ptr<engine::FrameClock> frames;
+    if (o.virtualClock) {
+        frames = std::make_unique<engine::ManualFrameClock>();
+    } else {
+        frames = std::make_unique<engine::SystemFrameClock>();
+    }
+    std::unique_ptr<ProgramWallClock> wall =
+        o.virtualClock ? ProgramWallClock::Virtual(start, *frames)
+                       : (o.clock.empty() ? ProgramWallClock::Real() : ProgramWallClock::Real(start));
+    wallClock_ = wall.get();
+    engine_ = std::make_unique<engine::Engine>(std::move(frames), std::move(wall));
+
+    engine::DisplayOptions d;
+    d.headless = o.headless;
+    d.width = o.windowWidth;
+    d.height = o.windowHeight;
+    d.fullscreen = o.fullscreen;
+    d.vsync = !o.virtualClock;
+    display_ = engine::Display::Create(d);
+    if (!display_) {
+        Log::Error("Program: no display, cannot run");
+        return false;
+    }
+    render_ = std::make_unique<engine::RenderSystem>(*engine_, *display_);
+
+    // Headless and virtual-clock runs stay silent: the mixer runs on SDL's
+    // dummy driver and sounds end by the frame clock, exactly.
+    engine::AudioDeviceOptions a;
+    a.silent = o.headless || o.virtualClock;
+    audio_ = std::make_unique<engine::AudioDevice>(a, engine_.get());
+
+    inputBridge_ = ConnectInput(*this);
+    InstallInterfaceProbes();
+    if (!o.lang.empty() && !SetDeviceLanguage(o.lang))
+        Log::Warning("Program: --lang " + o.lang + " has no effect: no part of the game reads it");
+
+    const std::string first = FirstScene();
+    if (first.empty()) return false;
+    if (!engine_->Scenes().LoadScene(first)) return false;
+    Log::Info("Program: first scene '" + first + "'");
+    running_ = true;
+    return true;
+}
+
+std::string Program::FirstScene() const {
+    if (!options_.preview.empty()) {
+        std::string error;
+        if (!RegisterPreviewScene(options_.preview, &error)) {
+            Log::Error("Program: --preview " + options_.preview + ": " + error);
+            return {};
+        }
+        return kPreviewScene;
+    }
+    RegisterEngineDemoScene();
+    if (!options_.engineDemo && engine::SceneManager::HasBuilder("launch")) return "launch";
+    return kEngineDemoScene;
+}
+
+void Program::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine_->SendApplicationPause(paused);
+    if (paused) engine::Prefs::Save();
+}
+
+void Program::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (HandleInputEvent(e)) continue;
+        switch (e.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        engine_->SendApplicationFocus(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        engine_->SendApplicationFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetPaused(false);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void Program::Frame() {
+    PumpEvents();
+    pointer_.Deliver();
+    if (options_.virtualClock) {
+        engine_->Step(kVirtualFrameSeconds);
+    } else {
+        engine_->RunFrame();
+    }
+    ++framesRun_;
+    if (engine_->QuitRequested()) quit_ = true;
+    if (options_.frames && framesRun_ >= static_cast<uint64_t>(*options_.frames)) quit_ = true;
+}
+
+void Program::Pace(uint64_t frameStartTicks) {
+    // Sixty frames a second when nothing else (vsync) holds the loop back.
+    constexpr uint64_t kFrameMs = 16;
+    const uint64_t spent = SDL_GetTicks64() - frameStartTicks;
+    if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+}
+
+int Program::Run() {
+    if (!started_ && !Start()) return 1;
+    if (!running_) return 1;
+    if (options_.frames && *options_.frames == 0) quit_ = true;
+    int status = 0;
+    if (options_.automation) {
+        status = RunAutomation();
+    } else {
+        while (!quit_) {
+            const uint64_t t = SDL_GetTicks64();
+            Frame();
+            if (!options_.virtualClock) Pace(t);
+        }
+    }
+    Finish();
+    return status;
+}
+
+int Program::RunAutomation() {
+    Automation automation(*this, [](const std::string& answer) {
+        std::fwrite(answer.data(), 1, answer.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+    if (options_.virtualClock) {
+        // The first frame opens the first scene, so the first command sees it.
+        if (!quit_) Frame();
+        // Each command runs to completion before the next line is read.
+        LineReader reader(0, LineReader::Mode::Blocking);
+        while (!quit_) {
+            std::optional<InputLine> line = reader.Next();
+            if (!line) break;
+            automation.Submit(*line);
+            while (automation.Busy() && !quit_) {
+                Frame();
+                automation.AfterFrame();
+            }
+        }
+        automation.Abandon();
+        return 0;
+    }
+    LineReader reader(0, LineReader::Mode::Threaded);
+    while (!quit_) {
+        const uint64_t t = SDL_GetTicks64();
+        if (!automation.Busy()) {
+            if (std::optional<InputLine> line = reader.TryNext()) {
+                automation.Submit(*line);
+                if (quit_) break;
+                if (!automation.Busy()) continue;  // answered at once: take the next line
+            } else if (reader.AtEnd()) {
+                break;
+            }
+        }
+        Frame();
+        automation.AfterFrame();
+        Pace(t);
+    }
+    automation.Abandon();
+    return 0;
+}
+
+std::string Program::LogicalScene() const {
+    if (std::optional<std::string> shell = ShellSceneName()) return *shell;
+    const engine::Scene* s = engine_->Scenes().GetActiveScene();
+    return s ? s->GetName() : std::string("loading");
+}
+
+bool Program::ChangeScene(const std::string& name, std::string* error) {
+    if (ShellChangeScene(name)) return true;
+    if (!engine::SceneManager::HasBuilder(name)) {
+        if (error) *error = "there is no scene called '" + name + "'";
+        return false;
+    }
+    return engine_->Scenes().LoadScene(name);
+}
+
+bool Program::SaveScreenshot(const std::string& file, std::string* error, int* width,
+                             int* height) {
+    if (!render_) {
+        if (error) *error = "there is no screen to capture";
+        return false;
+    }
+    engine::TexturePtr shot = render_->CaptureFullScreen();
+    if (!shot) {
+        if (error) *error = "the screen could not be read";
+        return false;
+    }
+    if (!shot->SavePng(file)) {
+        if (error) *error = "the picture could not be written to '" + file + "'";
+        return false;
+    }
+    if (width) *width = shot->Width();
+    if (height) *height = shot->Height();
+    return true;
+}
+
+void Program::Finish() {
+    if (finished_ || !engine_) return;
+    finished_ = true;
+    if (running_ && !options_.screenshot.empty()) {
+        std::string error;
+        if (SaveScreenshot(options_.screenshot, &error))
+            Log::Info("Program: last frame saved to " + options_.screenshot);
+        else
+            Log::Error("Program: --screenshot: " + error);
+    }
+    engine_->Shutdown();
+    engine::Prefs::Save();
+}
+
+}  // namespace app

@@ -1,7 +1,0 @@
-#include "data/game_setting.h"
-
-namespace data {
-
-REGISTER_COMPONENT(GameSetting) {}
-
-}  // namespace data

@@ -1,0 +1,197 @@
+// MainUI's buttons: the scenes and pages of the hub, the tools, the side scroll and decor mode.
+// Pages of features that are not in the game yet (and scenes the game has no record of) play
+// the button's sound where it has one and log one line; nothing else changes, so the hub never
+// hides itself for a page that cannot show.
+#include "game/records/game_data.h"
+#include "engine/core/log.h"
+#include "game/home/main_game.h"
+#include "game/home/main_ui.h"
+#include "game/platform/plugin_manager_ad.h"
+#include "game/resources/resources_manager.h"
+#include "game/audio/audio_player.h"
+#include "game/pages/ui_manager.h"
+
+namespace home {
+
+void MainUI::OpenScene(const std::string& sceneName, bool withAds) {
+    shell::ResourcesManager* resources = shell::ResourcesManager::Instance();
+    if (!resources || !resources->sceneMap.contains(sceneName)) {
+        LogMissingPage("the scene '" + sceneName + "'");
+        return;
+    }
+    resources->ChangeScene(sceneName, true, withAds);
+}
+
+// --- studios and mini-games -----------------------------------------------------
+
+void MainUI::EggBtnClick() {
+    PlayClick();
+    DismissTip("eggBtn", "eggBtnTip");
+    OpenScene("egg", data::GameData::Instance().isshowADs());
+}
+
+void MainUI::MakeBtnClick() {
+    PlayClick();
+    DismissTip("makeBtn", "makeBtnTip");
+    OpenScene("makeup", true);
+}
+
+void MainUI::DressBtnClick() {
+    DismissTip("dressBtn", "dressBtnTip");
+    OpenScene("dress", true);
+}
+
+void MainUI::PetBtnClick() {
+    PlayClick();
+    OpenScene("petgame", data::GameData::Instance().isshowADs());
+}
+
+void MainUI::PetCollectBtnClick() {
+    OpenScene("petcollect", data::GameData::Instance().isshowADs());
+}
+
+void MainUI::BabyBtnClick() {
+    OpenScene("babygame", data::GameData::Instance().isshowADs());
+}
+
+void MainUI::CamBtnClick() {
+    ui::AudioPlayer::Instance().PlaySound("photo");
+    shell::ResourcesManager* resources = shell::ResourcesManager::Instance();
+    // The shot is for the photo scene only: without it there is nothing to hand it to.
+    if (resources && resources->sceneMap.contains("photoscene"))
+        if (MainGame* game = gameC.Get()) game->SaveTex();
+    OpenScene("photoscene", data::GameData::Instance().isshowADs());
+}
+
+// --- pages of the hub -------------------------------------------------------------
+
+void MainUI::SuitBtnClick() {
+    PlayClick();
+    DismissTip("suitBtn", "suitBtnTip");
+    LogMissingPage("the suit page");
+}
+
+void MainUI::dailyBtnClick() {
+    PlayClick();
+    LogMissingPage("the daily card page");
+}
+
+void MainUI::GameBtnClick() {
+    PlayClick();
+    LogMissingPage("the mini-game chooser");
+}
+
+void MainUI::OnlineGiftBtnClick() {
+    LogMissingPage("the online gift page");
+}
+
+void MainUI::ShopBtnClick() {
+    PlayClick();
+    // The interstitial, hiding the buttons and the doll belong to opening the fish shop; with
+    // no shop to open none of them happens.
+    LogMissingPage("the fish shop");
+}
+
+void MainUI::ChildBtnClick() {
+    PlayClick();
+    // The coin icon is hidden while the nursery shows; without the nursery it stays.
+    LogMissingPage("the nursery");
+}
+
+void MainUI::SettingBtnClick() {
+    PlayClick();
+    engine::Node* canvas = GetNode()->GetParent() ? GetNode()->GetParent() : GetNode();
+    ui::UIManager::Instance().ShowGameSetting(canvas);
+}
+
+void MainUI::ConnectBtnClick() {
+    SetActiveAt("connectPage", true);
+}
+
+void MainUI::PrivacyCloseBtnClcik() {
+    SetActiveAt("connectPage", false);
+}
+
+void MainUI::PrivacyBtnCLick() {
+    if (engine::Node* page = privacyTxt.Get()) page->SetActive(true);
+}
+
+void MainUI::ConfirmBtnClick() {
+    HidePage(privacyTxt);
+}
+
+// --- decor mode -------------------------------------------------------------------
+
+void MainUI::DecorBtnClick() {
+    PlayClick();
+    if (platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance())
+        ads->ShowInterstitial();
+    LogMissingPage("the decor shop");
+    ShowBtn(false);
+    if (MainGame* game = gameC.Get()) {
+        game->ShowFish(false);
+        game->SetDragDress(true);
+    }
+    if (engine::Node* bin = BtnDelete.Get()) bin->SetActive(true);
+    SetActiveAt("changeBtn", true);
+    SetActiveAt("changeBtn/rightBtn", true);
+    SetActiveAt("changeBtn/leftBtn", true);
+    SetActiveAt("Common/gold/pos", false);
+}
+
+void MainUI::CloseShopBtnClick() {
+    if (MainGame* game = gameC.Get()) {
+        game->ShowFish(true);
+        game->SetDragDress(false);
+    }
+    if (engine::Node* bin = BtnDelete.Get()) bin->SetActive(false);
+    SetActiveAt("changeBtn", false);
+    SetActiveAt("Common/gold/pos", true);
+    // Decor mode ends from its own tick while the decor shop is not in the game; the shop would
+    // show the buttons itself.
+    ShowBtn(true);
+}
+
+void MainUI::ShowBtn(bool show) {
+    if (engine::Node* container = BtnContainer.Get()) container->SetActive(show);
+}
+
+void MainUI::HideDecorChoose() {
+    // The decor shop's chooser closes here; there is no decor shop page yet.
+}
+
+void MainUI::RecordChooseTrans(engine::Node* item) {
+    chooseTrans = engine::Handle<engine::Node>(item);
+    if (item) choosePos = item->GetLocalPosition();
+}
+
+// --- the tank -----------------------------------------------------------------------
+
+void MainUI::RightBtnClick(engine::Node* button) {
+    PlayClick();
+    if (MainGame* game = gameC.Get()) game->MoveBGRight(button);
+    SetActiveAt("changeBtn/leftBtn", true);
+}
+
+void MainUI::LeftBtnClick(engine::Node* button) {
+    PlayClick();
+    if (MainGame* game = gameC.Get()) game->MoveBGLeft(button);
+    SetActiveAt("changeBtn/rightBtn", true);
+}
+
+void MainUI::OnFunPointDown(engine::Node* toolButton) {
+    SetActiveAt("tiphand1", false);
+    SetActiveAt("tiphand2", false);
+    if (MainGame* game = gameC.Get()) game->ChooseFun(toolButton);
+}
+
+void MainUI::TipHideLeftBtn() {
+    Invoke("HideLeftBtn", 2.0f);
+    if (MainGame* game = gameC.Get()) game->ShowTipClean();
+}
+
+void MainUI::GenerateFishChild(int kind) {
+    if (MainGame* game = gameC.Get()) game->GenerateChildFish(kind, true);
+}
+
+}  // namespace home

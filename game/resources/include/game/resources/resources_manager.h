@@ -1,0 +1,144 @@
+#pragma once
+// ResourcesManager: logical scenes and their asset bundles.
+//
+// One instance lives on a node of the launch scene and survives every scene
+// change (a component singleton). When first enabled it reads the scene
+// records file (TxtPath) through a web request and starts the loads of the
+// "Common" bundles, which run side by side and stay for the whole run.
+//
+// A scene change (ChangeScene) unloads the previous scene's assets, queues
+// the bundles named by the new scene's record (atlas bundles first, then
+// node-template bundles), loads them one at a time into name-keyed maps and
+// then opens the engine scene "GameScene", where GameController makes the
+// scene's UI and Game roots. With the loading screen the engine scene
+// "TransitionScene" is shown first; it starts the loads and opens
+// "GameScene" once they ended (OnLoadEnded) and its minimum time passed.
+//
+// Keys: sprites of scene atlases are "group/name" (group = the bundle's name
+// less "atlas.ab"), common sprites "Common/name"; assets of node-template
+// bundles "group/name" (group = the name less "prefabs.ab"); textures by bare
+// name. The first bundle loaded wins a key. Lookups compare exactly.
+//
+// For the program: CurrentSceneName() is the logical scene on screen —
+// "launch" before the first one, "loading" from the moment a change shows
+// the loading screen or starts its loads until "GameScene" is open again.
+//
+// Repairs of the plain load sequence:
+// - a change asked for before the scene records are read is kept and
+//   carried out once they are read (or failed to read);
+// - a bundle file that is missing, truncated or damaged is logged once with
+//   its path and skipped; the change completes with what loaded;
+// - a damaged records file gives log lines (fields that do not decipher
+//   are used as they are, paths naming neither kind are ignored).
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/core/event.h"
+#include "engine/net/web_request.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "game/resources/bundle_object.h"
+#include "game/util/component_singleton.h"
+#include "game/resources/load_data.h"
+#include "game/util/ordered_map.h"
+#include "game/resources/scene_infor.h"
+
+namespace shell {
+
+class ResourcesManager : public ComponentSingleton<ResourcesManager> {
+    COMPONENT(ResourcesManager, ComponentSingleton<ResourcesManager>)
+public:
+    using BundlePtr = std::unique_ptr<engine::AssetBundle>;
+    // Receives the loaded bundle, or nullptr when it could not be opened.
+    using EndAction = std::function<void(BundlePtr)>;
+
+    // Raised when every bundle of a change with the loading screen loaded.
+    engine::Event<> OnLoadEnded;
+
+    // The bundle folder: the streaming-assets folder + "/AssetBundle".
+    static std::string AssetbundlePath();
+    // AssetbundlePath() + "/SceneInfor/SceneInfor.txt".
+    static std::string TxtPath();
+
+    OrderedMap<engine::SpritePtr> spritesMap;
+    std::unordered_map<std::string, engine::TexturePtr> textureMap;
+    OrderedMap<ObjectPtr> objectsMap;
+    std::vector<BundlePtr> objectsList;
+    std::vector<BundlePtr> resList;
+    std::unordered_map<std::string, SceneInfor> sceneMap;
+    std::vector<std::string> curAssetBundlesName;
+    OrderedMap<engine::SpritePtr> commonSpritesMap;
+    BundlePtr commonAssetBundle;
+    bool withTransitionScene = true;
+    // Whether the loading screen of the running change shows an interstitial (it reads this when
+    // it opens).
+    bool changeWithAds = false;
+    std::string nextSceneName;
+    std::optional<std::vector<std::string>> manualRes;
+    int allCount = 0;
+    std::unique_ptr<LoadData> loadData;
+
+    // Starts a change to a logical scene (see the header comment).
+    void ChangeScene(const std::string& sceneName, bool withTransitionScene = true,
+                     bool withAds = false,
+                     std::optional<std::vector<std::string>> manual = std::nullopt);
+    // The loading screen's call: the unload step, then the load step;
+    // returns the progress record of the change.
+    LoadData* LoadNextScene();
+    // Closes the current scene's bundles, keeping what was taken from them.
+    void ReleaseMemory();
+
+    // Lookups; none (with the log lines of the game) when absent.
+    engine::SpritePtr GetSprite(const std::string& name) const;
+    ObjectPtr GetObject(const std::string& name) const;
+    engine::TexturePtr GetTexture2D(const std::string& name) const;
+    ObjectPtr GetCommonObject(const std::string& name) const;
+
+    // Loads one bundle by path (relative to the bundle folder) and hands it
+    // to `endAction` in a later frame. MobileLoad opens the file in place at
+    // its prefix offset (read off the main thread); WebLoad reads the whole
+    // file by web request and opens it from memory.
+    void MobileLoad(const std::string& abStr, EndAction endAction);
+    void WebLoad(const std::string& abStr, EndAction endAction);
+
+    // The records file's lines, in file order.
+    void Init(const std::vector<std::string>& texts);
+    // The unload and load steps of a change.
+    void UnloadUnusedAssets();
+    void LoadResources();
+
+    bool RecordsRead() const { return recordsRead_; }
+    // The records are read and every common bundle they name has loaded (or failed to).
+    bool CommonLoaded() const { return recordsRead_ && pendingCommon_ == 0; }
+    // The logical scene on screen (see the header comment).
+    static std::string CurrentSceneName();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ReadRecords();
+    void OnRecords(const engine::WebResponse& response);
+    void LoadNextAB();
+    void LoadResEnd(BundlePtr ab);
+    void LoadPrafebEnd(BundlePtr ab);
+    void LoadEnded();
+    void OnEngineSceneLoaded(engine::Scene& scene);
+    engine::Routine OpenInPlace(std::string abStr, EndAction endAction);
+    engine::Routine LoadPrefabsAfterCommon(std::string path);
+
+    bool recordsRead_ = false;
+    bool loadWhenRead_ = false;    // a change waits for the records
+    int pendingCommon_ = 0;        // common bundles still loading
+    std::vector<BundlePtr> olderCommonBundles_;  // common node-template bundles before the last
+    uint64_t sceneLoadedListener_ = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,102 @@
+// Reading the scene records file's lines into scene records.
+#include <gtest/gtest.h>
+
+#include "game/resources/resources_manager.h"
+#include "game/util/txt_encryption.h"
+#include "tests/game/support/scene_bundles.h"
+
+namespace shell {
+namespace {
+
+using Paths = std::vector<std::string>;
+
+TEST(SceneRecordsTest, LinesGiveRecords) {
+    test::BundleFolder folder;
+    test::SceneFixture f;
+    ResourcesManager* rm = f.AddManager();
+    const TxtEncryption& cipher = TxtEncryption::Instance();
+    auto E = [&](const std::string& s) { return cipher.Encrypt(s); };
+
+    struct Case {
+        std::string line;
+        std::string scene;  // "" when no record is expected
+        Paths resName;
+        Paths prefabsName;
+    };
+    const Case cases[] = {
+        {"main " + E("Atlas/mainatlas.ab") + " " + E("Prefabs/mainprefabs.ab"), "main",
+         {"Atlas/mainatlas.ab"}, {"Prefabs/mainprefabs.ab"}},
+        // Order in the file is kept; a path already listed is skipped.
+        {"dress " + E("Prefabs/dressprefabs.ab") + " " + E("Atlas/dressatlas.ab") + " " +
+             E("Atlas/commonatlas2.ab") + " " + E("Atlas/dressatlas.ab"),
+         "dress", {"Atlas/dressatlas.ab", "Atlas/commonatlas2.ab"}, {"Prefabs/dressprefabs.ab"}},
+        // Only a name: two empty lists.
+        {"start", "start", {}, {}},
+        // Two spaces make an empty field, which names nothing.
+        {"egg  " + E("Prefabs/eggprefabs.ab"), "egg", {}, {"Prefabs/eggprefabs.ab"}},
+        // A field that does not decipher is used as it is.
+        {"fishing Atlas/fishingatlas.ab " + E("Prefabs/fishingprefabs.ab"), "fishing",
+         {"Atlas/fishingatlas.ab"}, {"Prefabs/fishingprefabs.ab"}},
+        // A path naming neither kind is ignored.
+        {"jumpgame " + E("Sounds/jump.ab") + " garbage", "jumpgame", {}, {}},
+        // A path with both words is a node-template bundle in the records.
+        {"photogame " + E("Prefabs/atlasprefabs.ab"), "photogame", {}, {"Prefabs/atlasprefabs.ab"}},
+        // An empty name: the line is skipped.
+        {" " + E("Atlas/mainatlas.ab"), "", {}, {}},
+        {"", "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        rm->sceneMap.clear();
+        rm->Init({c.line});
+        if (c.scene.empty()) {
+            EXPECT_TRUE(rm->sceneMap.empty());
+            continue;
+        }
+        ASSERT_EQ(rm->sceneMap.size(), 1u);
+        const SceneInfor& info = rm->sceneMap.at(c.scene);
+        EXPECT_EQ(info.resName, c.resName);
+        EXPECT_EQ(info.prefabsName, c.prefabsName);
+    }
+}
+
+TEST(SceneRecordsTest, RepeatedSceneKeepsTheFirstAndSaysSo) {
+    test::BundleFolder folder;
+    test::SceneFixture f;
+    ResourcesManager* rm = f.AddManager();
+    const TxtEncryption& cipher = TxtEncryption::Instance();
+    engine::LogCapture log;
+    rm->Init({"main " + cipher.Encrypt("Prefabs/mainprefabs.ab"),
+              "main " + cipher.Encrypt("Prefabs/otherprefabs.ab")});
+    EXPECT_EQ(rm->sceneMap.at("main").prefabsName, Paths{"Prefabs/mainprefabs.ab"});
+    EXPECT_TRUE(log.Contains("main has two records"));
+}
+
+TEST(SceneRecordsTest, DamagedFileGivesLogLinesNotACrash) {
+    test::BundleFolder folder;
+    std::string junk = "\x01\xff\xfe main \x00\x00 Common ";
+    junk += std::string(3, '\0') + "Common  \n\n\r\n" + std::string(500, 'A') + " \xc3\x28";
+    folder.WriteRecordsText(junk);
+    test::SceneFixture f;
+    ResourcesManager* rm = f.AddManager();
+    ASSERT_TRUE(f.RunUntil([&] { return rm->RecordsRead(); }));
+    f.Frames(3);
+    engine::LogCapture log;
+    rm->ChangeScene("start", false, false);
+    EXPECT_TRUE(log.Contains("start 未找到对应场景"));
+}
+
+TEST(SceneRecordsTest, MissingFileLeavesNoRecords) {
+    test::BundleFolder folder;
+    test::SceneFixture f;
+    engine::LogCapture log;
+    ResourcesManager* rm = f.AddManager();
+    ASSERT_TRUE(f.RunUntil([&] { return rm->RecordsRead(); }));
+    EXPECT_TRUE(rm->sceneMap.empty());
+    EXPECT_TRUE(log.Contains("the scene records could not be read"));
+    rm->ChangeScene("main", false, false);
+    EXPECT_TRUE(log.Contains("main 未找到对应场景"));
+}
+
+}  // namespace
+}  // namespace shell
