@@ -8,17 +8,17 @@
 #include "app/advert_mode.h"
 #include "engine/host/desktop_adverts.h"
 #include "engine/host/desktop_host.h"
-#include "game/platform/service_settings.h"
-#include "game/language/language_manager.h"
+#include "game/platform/plugin_manager_ad.h"
 
 namespace app {
 
 std::shared_ptr<void> ConnectInput(Program& program) {
-    // The simulated adverts answer as the automation's "advert" command says.
+    // The simulated adverts answer the game's advert facade, as the automation's "advert"
+    // command says.
+    engine::host::DesktopAdverts::Of(program.GetEngine()).SetReceiverNode(platform::PluginManagerAD::kNodeName);
     engine::host::DesktopAdverts::Of(program.GetEngine()).SetAnswerSource([&e = program.GetEngine()] {
         return engine::host::ParseAdvertAnswer(AdvertModeName(AdvertModeService::Of(e).Get()));
     });
-    platform::ServiceSettings::SetServiceUrlOverride(program.GetOptions().serviceUrl);
     engine::Input::Reset();
     program.Pointer().SetSink([](const PointerEvent& e) {
         const engine::PointerAction a = e.action == PointerAction::Down ? engine::PointerAction::Down
@@ -61,12 +61,6 @@ bool SetPermissionAnswer(const std::string& answer, std::string* error) {
         return false;
     }
     engine::host::DesktopHost::Of(*engine::Engine::Current()).SetPermissionAnswer(*a);
-    return true;
-}
-
-bool SetDeviceLanguage(const std::string& name) {
-    // Read when the language manager is made, on its first use.
-    ui::LanguageManager::SetLanguageOverride(name);
     return true;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
-// The program's view of parts that land in other libraries: the engine's
-// interface input (pointer events), the game's scene shell (logical scene
-// names) and the language chosen on the command line. Each is a no-op when
-// its library is not linked, so the program builds at every stage.
+// The program's view of the engine's interface input (pointer events), the
+// game's logical scenes and the desktop host's answers.
 #include <SDL.h>
 
 #include <memory>
@@ -35,8 +33,5 @@ bool ShellChangeScene(const std::string& name);
 // or there is no desktop host.
 bool SetPermissionAnswer(const std::string& answer, std::string* error);
 
-// The language the device reports to the game (--lang); false when no
-// library reads it.
-bool SetDeviceLanguage(const std::string& name);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/automation.h"
 #include "app/engine_demo.h"
 #include "game_bridge.h"
+#include "game_services.h"
 #include "app/line_reader.h"
 #include "app/preview.h"
 #include "engine/assets/builtin_resources.h"
@@ -101,8 +102,7 @@ bool Program::Start() {
 
     inputBridge_ = ConnectInput(*this);
     InstallInterfaceProbes();
-    if (!o.lang.empty() && !SetDeviceLanguage(o.lang))
-        Log::Warning("Program: --lang " + o.lang + " has no effect: no part of the game reads it");
+    StartGameServices(*engine_, o);
 
     const std::string first = FirstScene();
     if (first.empty()) return false;

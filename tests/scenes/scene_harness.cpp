@@ -29,17 +29,6 @@
 namespace scenes::test {
 namespace {
 
-// The game keeps its player record for the whole run; a harness boot is a new run, so the
-// record is read anew from the store the boot installed.
-struct GameDataSlot : data::GameData {
-    static void Drop() {
-        delete m_Instance;
-        m_Instance = nullptr;
-    }
-    static void ForgetPicture() {
-        if (m_Instance) m_Instance->saveTex.reset();
-    }
-};
 
 std::string BuiltProgramDir() {
     const char* build = std::getenv("CORAL_BUILD_DIR");
@@ -76,14 +65,6 @@ SceneHarness::~SceneHarness() {
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
 }
 
-void SceneHarness::ResetGameSingletons() {
-    GameDataSlot::Drop();
-    home::FishData::DropInstance();
-    home::DecorData::DropInstance();
-    styling::DressData::Instance().Load();
-    ui::UIManager::Instance().Reset();
-}
-
 bool SceneHarness::Boot(const BootSetup& setup) {
     Shutdown();
     engine::Paths::SetProgramDir(BuiltProgramDir());
@@ -112,7 +93,6 @@ bool SceneHarness::Boot(const BootSetup& setup) {
     for (const auto& [key, value] : setup.ints) engine::Prefs::SetInt(key, value);
     for (const auto& [key, value] : setup.floats) engine::Prefs::SetFloat(key, value);
     for (const auto& [key, value] : setup.strings) engine::Prefs::SetString(key, value);
-    ResetGameSingletons();
     const bool started = StepUntil(
         [] {
             return (shell::ResourcesManager::Instance() &&
@@ -199,8 +179,6 @@ void SceneHarness::Shutdown() {
     DrainSounds();
     if (failOnMissingAssets)
         for (const std::string& line : MissingAssetLines()) ADD_FAILURE() << "the scene logged: " << line;
-    // The picture handed between scenes belongs to this run's renderer.
-    GameDataSlot::ForgetPicture();
     program_.reset();
     logs_.reset();
 }

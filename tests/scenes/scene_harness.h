@@ -145,7 +145,6 @@ class SceneHarness {
 
   private:
     void DrainSounds();
-    void ResetGameSingletons();
 
     std::filesystem::path dataDir_;
     std::unique_ptr<app::Program> program_;

@@ -163,7 +163,14 @@ void AdvertPage::Close() {
 
 void AdvertPage::Send(const char* method) {
     if (answer_ == AdvertAnswer::Silent) return;
-    if (Engine* engine = Engine::Current()) Bridge::Of(*engine).SendMessage(kAdReceiverNode, method, "");
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    const std::string& receiver = DesktopAdverts::Of(*engine).ReceiverNode();
+    if (receiver.empty()) {
+        Log::Warning(std::string("Desktop adverts: no receiver node is named; ") + method + " reaches nobody");
+        return;
+    }
+    Bridge::Of(*engine).SendMessage(receiver, method, "");
 }
 
 }  // namespace engine::host

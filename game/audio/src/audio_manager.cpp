@@ -1,5 +1,7 @@
 #include "game/audio/audio_manager.h"
 
+#include "game/context/game_context.h"
+
 #include <random>
 
 #include "engine/audio/audio_listener.h"
@@ -22,7 +24,6 @@ using engine::Node;
 
 REGISTER_COMPONENT(AudioManager) {}
 
-engine::Handle<AudioManager> AudioManager::m_instance;
 
 namespace {
 
@@ -47,22 +48,22 @@ std::string NewGuid() {
 }  // namespace
 
 AudioManager* AudioManager::Instance() {
-    if (AudioManager* live = m_instance.Get()) return live;
+    if (AudioManager* live = game::Remembered<AudioManager>().Get()) return live;
     engine::Engine* e = engine::Engine::Current();
     if (!e) return nullptr;
     Node* node = e->Scenes().Persistent().CreateRoot(kNodeName);
     // Awake runs at once (the node is active in an open scene) and takes the instance.
     node->AddComponent<AudioManager>();
-    return m_instance.Get();
+    return game::Remembered<AudioManager>().Get();
 }
 
 void AudioManager::Awake() {
-    if (AudioManager* live = m_instance.Get(); live && live != this) {
+    if (AudioManager* live = game::Remembered<AudioManager>().Get(); live && live != this) {
         engine::Destroy(GetNode());
         return;
     }
     GetNode()->SetName(kNodeName);
-    m_instance = engine::Handle<AudioManager>(this);
+    game::Remembered<AudioManager>() = engine::Handle<AudioManager>(this);
     AudioSource* music = GetComponent<AudioSource>();
     if (!music) {
         music = GetNode()->AddComponent<AudioSource>();
@@ -76,7 +77,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
-    if (m_instance.Get() == this) m_instance = {};
+    game::ForgetRemembered<AudioManager>(this);
 }
 
 bool AudioManager::Silenced() { return engine::AudioListener::GetVolume() < kSilenceVolume; }

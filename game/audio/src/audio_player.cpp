@@ -1,5 +1,6 @@
 #include "game/audio/audio_player.h"
 
+#include "game/context/game_context.h"
 #include "engine/audio/audio_resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -12,8 +13,6 @@ namespace ui {
 
 using engine::Log;
 
-AudioPlayer* AudioPlayer::m_instance = nullptr;
-
 namespace {
 
 std::string In(std::string_view folder, const std::string& name) {
@@ -22,11 +21,7 @@ std::string In(std::string_view folder, const std::string& name) {
 
 }  // namespace
 
-AudioPlayer& AudioPlayer::Instance() {
-    // Kept for the whole run, like the other plain singletons.
-    if (!m_instance) m_instance = new AudioPlayer();
-    return *m_instance;
-}
+AudioPlayer& AudioPlayer::Instance() { return game::GameContext::Current().Get<AudioPlayer>(); }
 
 std::string AudioPlayer::VoicePath(const std::string& fileName, const std::string& lan) {
     const std::string folder =
@@ -110,10 +105,11 @@ engine::AudioSource* AudioPlayer::SpecialPlayer() {
     if (!plugin) {
         // The platform node lives from the launch scene on; before it (or
         // without it) the special player cannot exist.
-        static bool reported = false;
-        if (!reported) Log::Warning(std::string("[AudioPlayer] no ") + kPluginManagerNode +
-                                    " node: the special sound player is not available");
-        reported = true;
+        AudioPlayer& player = Instance();
+        if (!player.reportedNoSpecialPlayer_)
+            Log::Warning(std::string("[AudioPlayer] no ") + kPluginManagerNode +
+                         " node: the special sound player is not available");
+        player.reportedNoSpecialPlayer_ = true;
         return nullptr;
     }
     if (engine::Node* existing = plugin->FindChild(kSpecialPlayerNode))

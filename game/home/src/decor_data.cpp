@@ -5,7 +5,7 @@
 #include "game/records/prefs_array.h"
 #include "engine/text/json.h"
 #include "game/home/info_table.h"
-#include "record_instance.h"
+#include "game/context/game_context.h"
 
 namespace home {
 namespace {
@@ -34,9 +34,9 @@ int Entry(const std::map<std::string, std::vector<int>, std::less<>>& table,
 
 }  // namespace
 
-DecorData& DecorData::Instance() { return RecordInstance<DecorData>::Get(); }
+DecorData& DecorData::Instance() { return game::GameContext::Current().Get<DecorData>(); }
 
-void DecorData::DropInstance() { RecordInstance<DecorData>::Drop(); }
+void DecorData::DropInstance() { game::GameContext::Current().Remove<DecorData>(); }
 
 DecorData::DecorData(const std::optional<std::string>& infoText)
     : mainjd(LoadInfoObject("Language/DecorInfo", "DecorInfo", infoText)) {

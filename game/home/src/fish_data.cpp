@@ -6,7 +6,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/text/json.h"
 #include "game/home/info_table.h"
-#include "record_instance.h"
+#include "game/context/game_context.h"
 
 namespace home {
 namespace {
@@ -18,9 +18,9 @@ constexpr int kLastHue = 49;
 
 }  // namespace
 
-FishData& FishData::Instance() { return RecordInstance<FishData>::Get(); }
+FishData& FishData::Instance() { return game::GameContext::Current().Get<FishData>(); }
 
-void FishData::DropInstance() { RecordInstance<FishData>::Drop(); }
+void FishData::DropInstance() { game::GameContext::Current().Remove<FishData>(); }
 
 FishData::FishData(const std::optional<std::string>& infoText)
     : mainjd(LoadInfoObject("Language/FishInfo", "FishInfo", infoText)) {

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <vector>
 
+#include "game/context/game_context.h"
+
 namespace ui {
 namespace {
 
@@ -88,9 +90,17 @@ void DeviceLanguage::SetOverride(std::string name) {
 
 const std::optional<std::string>& DeviceLanguage::Override() { return OverrideSlot(); }
 
+namespace {
+
+// The language the command line gave for this run (kept in the game context).
+struct LanguageOverride {
+    std::optional<std::string> name;
+};
+
+}  // namespace
+
 std::optional<std::string>& DeviceLanguage::OverrideSlot() {
-    static std::optional<std::string> slot;
-    return slot;
+    return game::GameContext::Current().Get<LanguageOverride>().name;
 }
 
 }  // namespace ui

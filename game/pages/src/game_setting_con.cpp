@@ -88,7 +88,7 @@ void GameSettingCon::ChooseLanguage(const std::string& languageName) {
     LanguageManager::Instance().setLangeuage(languageName);
     SetActiveAt(GetNode(), kChooser, false, kPage);
     RefreshTexts();
-    onLanguageChanged.Invoke();
+    onLanguageChanged().Invoke();
 }
 
 void GameSettingCon::LinkBtnClick(confirmType type) {

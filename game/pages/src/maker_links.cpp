@@ -6,14 +6,17 @@
 #include "engine/assets/builtin_resources.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "game/context/game_context.h"
 
 namespace ui {
 namespace {
 
-std::optional<MakerLinks>& Current() {
-    static std::optional<MakerLinks> links;
-    return links;
-}
+// The links of this run, read once (kept in the game context).
+struct RunLinks {
+    std::optional<MakerLinks> links;
+};
+
+std::optional<MakerLinks>& Current() { return game::GameContext::Current().Get<RunLinks>().links; }
 
 void TakeHttps(const nlohmann::json& doc, const char* key, std::string& field) {
     auto it = doc.find(key);

@@ -6,44 +6,17 @@
 #include "engine/prefs/prefs.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween.h"
+#include "game/context/game_context.h"
 #include "game/platform/game_manager.h"
 #include "game/pages/ui_manager.h"
 
 namespace ui {
-namespace {
-
-// The engine `Tipmanager::go` was looked up under; null when none holds it.
-const engine::Engine* templateEngine = nullptr;
-
-// An engine service: it ends with its engine and takes the template (a node of that engine's
-// bundles) with it.
-class HandTemplateKeeper {
-  public:
-    explicit HandTemplateKeeper(const engine::Engine* owner) : owner_(owner) {}
-    HandTemplateKeeper(const HandTemplateKeeper&) = delete;
-    HandTemplateKeeper& operator=(const HandTemplateKeeper&) = delete;
-    ~HandTemplateKeeper() {
-        if (templateEngine != owner_) return;
-        templateEngine = nullptr;
-        Tipmanager::go.reset();
-        Tipmanager::tipprefab = {};
-    }
-
-  private:
-    const engine::Engine* owner_;
-};
-
-constexpr char kKeeperKey = 0;
-
-}  // namespace
-
 Tipmanager& Tipmanager::Instance() {
-    static Tipmanager* instance = [] {
+    return game::GameContext::Current().Get<Tipmanager>([] {
         // Every touch of the screen hides the hand (the game manager's touch feedback).
-        platform::GameManager::hideTip = [] { Tipmanager::Instance().HideTip(); };
-        return new Tipmanager();
-    }();
-    return *instance;
+        platform::GameManager::hideTip() = [] { Tipmanager::Instance().HideTip(); };
+        return std::make_unique<Tipmanager>();
+    });
 }
 
 bool Tipmanager::TakeShowing(const std::string& name) {
@@ -66,10 +39,8 @@ void Tipmanager::HideTip() {
 }
 
 std::shared_ptr<const engine::Node> Tipmanager::HandTemplate() {
-    engine::Engine* engine = engine::Engine::Current();
-    if (go && engine && templateEngine == engine) return go;
-    go.reset();
-    templateEngine = nullptr;
+    std::shared_ptr<const engine::Node>& go = Instance().go;
+    if (go) return go;
     const auto& lookup = UIManager::Instance().commonLookup;
     const shell::ObjectPtr object = lookup ? lookup("tip") : nullptr;
     std::shared_ptr<const engine::Node> found = object ? object->nodeTemplate : nullptr;
@@ -78,10 +49,7 @@ std::shared_ptr<const engine::Node> Tipmanager::HandTemplate() {
         return nullptr;
     }
     // Without an engine nothing would drop a kept template: it serves this one hint only.
-    if (!engine) return found;
-    if (!engine->GetService(&kKeeperKey))
-        engine->SetService(&kKeeperKey, std::make_shared<HandTemplateKeeper>(engine));
-    templateEngine = engine;
+    if (!engine::Engine::Current()) return found;
     go = found;
     return go;
 }

@@ -25,24 +25,24 @@ engine::JavaObject Resolve(engine::JavaObject& cache, const char* className, con
 }  // namespace
 
 engine::JavaObject AndroidHelper::getInternalAndroidObject() {
-    return Resolve(_internalJavaObj, _internalPkgName, "getInternalAndroidObject");
+    return Resolve(Instance()._internalJavaObj, _internalPkgName, "getInternalAndroidObject");
 }
 
 engine::JavaObject AndroidHelper::getAdsManagerAndroidObject() {
-    return Resolve(_adsManagerJavaObj, _adsManagerPkgName, "");
+    return Resolve(Instance()._adsManagerJavaObj, _adsManagerPkgName, "");
 }
 
 engine::JavaObject AndroidHelper::getAnalyticsManagerAndroidObject() {
-    return Resolve(_analyticsManagerJavaObj, _analyticsManagerPkgName, "");
+    return Resolve(Instance()._analyticsManagerJavaObj, _analyticsManagerPkgName, "");
 }
 
 engine::JavaObject AndroidHelper::getPermissionManagerAndroidObject() {
-    return Resolve(_permissonManagerJavaObj, _permissionMangerPkgName,
+    return Resolve(Instance()._permissonManagerJavaObj, _permissionMangerPkgName,
                    "getPermissionManagerAndroidObject");
 }
 
 engine::JavaObject AndroidHelper::getMoregamesManagerAndroidObject() {
-    return Resolve(_moregameManagerJavaObj, _moregameMangerPkgName, "");
+    return Resolve(Instance()._moregameManagerJavaObj, _moregameMangerPkgName, "");
 }
 
 engine::JavaObject AndroidHelper::getObj() {

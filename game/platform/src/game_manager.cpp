@@ -61,7 +61,7 @@ REGISTER_COMPONENT(GameManager) {
 }
 
 void GameManager::Awake() {
-    instance_ = engine::Handle<GameManager>(this);
+    game::Remembered<GameManager>() = engine::Handle<GameManager>(this);
     if (engine::Engine* e = engine::Engine::Current()) e->Scenes().DontDestroyOnLoad(GetNode());
     engine::Node* tap = GetNode()->FindChild(kTapParticleName);
     if (!tap) tap = MakeTapParticle(GetNode());
@@ -88,7 +88,7 @@ void GameManager::Update() {
 }
 
 void GameManager::TouchFeedback() {
-    if (playClickSound) playClickSound();
+    if (playClickSound()) playClickSound()();
     else data::PlayGameSound("button");
     if (engine::Node* tap = particleTrans.Get()) {
         if (engine::Camera* camera = engine::Camera::Main()) {
@@ -98,12 +98,12 @@ void GameManager::TouchFeedback() {
         }
         if (auto* emitter = tap->GetComponent<engine::ParticleEmitter2D>()) emitter->Play();
     }
-    if (hideTip) hideTip();
+    if (hideTip()) hideTip()();
 }
 
 void GameManager::OnDestroy() {
     if (request_) engine::WebRequest::Cancel(request_);
-    if (instance_.Get() == this) instance_ = engine::Handle<GameManager>();
+    game::ForgetRemembered<GameManager>(this);
 }
 
 }  // namespace platform

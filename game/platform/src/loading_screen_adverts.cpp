@@ -50,9 +50,9 @@ void Show() {
 }  // namespace
 
 void InstallLoadingScreenAdverts() {
-    TransitionScene::adHooks.subscribe = Subscribe;
-    TransitionScene::adHooks.unsubscribe = Unsubscribe;
-    TransitionScene::adHooks.show = Show;
+    TransitionScene::adHooks().subscribe = Subscribe;
+    TransitionScene::adHooks().unsubscribe = Unsubscribe;
+    TransitionScene::adHooks().show = Show;
 }
 
 }  // namespace platform

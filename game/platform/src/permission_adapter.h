@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace platform {
 

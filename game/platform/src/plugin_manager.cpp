@@ -27,16 +27,16 @@ PluginManager* PluginManager::Instance() {
     // the instance.
     engine::Node* node = engine->Scenes().Persistent().CreateRoot(kNodeName);
     node->AddComponent<PluginManager>();
-    return m_Instance.Get();
+    return InstanceHandle().Get();
 }
 
 void PluginManager::Awake() {
-    PluginManager* existing = m_Instance.Get();
+    PluginManager* existing = InstanceHandle().Get();
     if (existing && existing != this) {
         engine::Destroy(GetNode());
         return;
     }
-    m_Instance = engine::Handle<PluginManager>(this);
+    InstanceHandle() = engine::Handle<PluginManager>(this);
     if (engine::Engine* engine = engine::Engine::Current())
         engine->Scenes().DontDestroyOnLoad(GetNode());
 }

@@ -23,8 +23,8 @@ REGISTER_COMPONENT(PluginManagerAD) {
 }
 
 void PluginManagerAD::Awake() {
-    if (!m_Instance.Get()) m_Instance = engine::Handle<PluginManagerAD>(this);
-    if (m_Instance.Get() != this) return;
+    if (!InstanceHandle().Get()) InstanceHandle() = engine::Handle<PluginManagerAD>(this);
+    if (InstanceHandle().Get() != this) return;
     if (engine::Engine* e = engine::Engine::Current()) e->Scenes().DontDestroyOnLoad(GetNode());
 }
 

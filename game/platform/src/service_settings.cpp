@@ -9,19 +9,20 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/text/json.h"
+#include "game/context/game_context.h"
 
 namespace platform {
 namespace {
 
-std::optional<ServiceSettings>& Slot() {
-    static std::optional<ServiceSettings> settings;
-    return settings;
-}
+// The settings of one run and the address the command line gave (kept in the game context).
+struct RunSettings {
+    std::optional<ServiceSettings> settings;
+    std::string commandLineUrl;
+};
 
-std::string& CommandLineUrl() {
-    static std::string url;
-    return url;
-}
+std::optional<ServiceSettings>& Slot() { return game::GameContext::Current().Get<RunSettings>().settings; }
+
+std::string& CommandLineUrl() { return game::GameContext::Current().Get<RunSettings>().commandLineUrl; }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;

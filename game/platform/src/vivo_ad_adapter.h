@@ -12,7 +12,7 @@
 // engine, a replaced class) the next request looks it up again.
 #include "engine/bridge/bridge_value.h"
 #include "engine/host/advert_names.h"
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace platform {
 

@@ -7,14 +7,27 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/texture.h"
+#include "game/context/game_context.h"
 
 namespace shell {
 
 bool IsBuiltinSpritePath(std::string_view name) { return name.rfind("Texture/", 0) == 0; }
 
+namespace {
+
+// The built-in pictures a run has read (their textures belong to that run's renderer) and the
+// paths it found missing (logged once).
+struct BuiltinSpriteCache {
+    std::map<std::string, engine::SpritePtr> loaded;
+    std::set<std::string> missing;
+};
+
+}  // namespace
+
 engine::SpritePtr LoadBuiltinSprite(const std::string& path) {
-    static std::map<std::string, engine::SpritePtr> loaded;
-    static std::set<std::string> missing;
+    BuiltinSpriteCache& cache = game::GameContext::Current().Get<BuiltinSpriteCache>();
+    auto& loaded = cache.loaded;
+    auto& missing = cache.missing;
     if (auto it = loaded.find(path); it != loaded.end()) return it->second;
     if (missing.count(path)) return nullptr;
     const engine::BuiltinResources resources(engine::Paths::Resources());

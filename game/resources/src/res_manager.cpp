@@ -1,5 +1,7 @@
 #include "game/resources/res_manager.h"
 
+#include "game/context/game_context.h"
+
 #include <algorithm>
 #include <array>
 
@@ -29,10 +31,7 @@ REGISTER_COMPONENT(ResManager) {
     t.Field("debug", &ResManager::debug);
 }
 
-Handle<ResManager> ResManager::m_instance;
-std::map<std::string, ResManager::AssetPtr> ResManager::m_LoadedKV;
-std::map<std::string, ResManager::AssetPtr> ResManager::m_LoadFailedKV;
-std::map<std::string, ResManager::AssetPtr> ResManager::m_LoadingAssets;
+ResManager::Kept& ResManager::K() { return game::GameContext::Current().Get<Kept>(); }
 
 namespace {
 
@@ -82,7 +81,7 @@ SpritePtr ResManager::Asset::CreateSprite(engine::Vec2 pivot) const {
 
 void ResManager::Asset::Dispose() {
     AssetPtr self = weak_from_this().lock();
-    ResManager* manager = m_instance.Get();
+    ResManager* manager = K().instance.Get();
     if (self && manager) manager->DisposeAsset(self);
 }
 
@@ -92,7 +91,8 @@ struct FolderAddresses {
     bool computed = false;
 };
 FolderAddresses& Addresses() {
-    static FolderAddresses a;
+    // Once a run: the folders are set before the first file loads.
+    FolderAddresses& a = game::GameContext::Current().Get<FolderAddresses>();
     if (!a.computed) {
         a.streaming = engine::WebRequest::FileUrl(engine::Paths::StreamingAssets()) + "/";
         a.persistent = engine::WebRequest::FileUrl(engine::Paths::PersistentData()) + "/";
@@ -153,25 +153,25 @@ engine::Rect ResManager::AtlasRect(float x, float y, float width, float height, 
 // --- the instance ------------------------------------------------------------
 
 ResManager* ResManager::Instance() {
-    if (ResManager* live = m_instance.Get()) return live;
+    if (ResManager* live = K().instance.Get()) return live;
     engine::Engine* e = engine::Engine::Current();
     if (!e) {
         Log::Error("ResManager: no engine runs; files cannot be loaded");
         return nullptr;
     }
     e->Scenes().Persistent().CreateRoot("[ResManager]")->AddComponent<ResManager>();
-    return m_instance.Get();
+    return K().instance.Get();
 }
 
-bool ResManager::IsInited() { return m_instance.Get() != nullptr; }
+bool ResManager::IsInited() { return K().instance.Get() != nullptr; }
 
 void ResManager::Awake() {
-    if (ResManager* live = m_instance.Get(); live && live != this) {
+    if (ResManager* live = K().instance.Get(); live && live != this) {
         engine::Destroy(GetNode());
         return;
     }
     GetNode()->SetName("[ResManager]");
-    m_instance = Handle<ResManager>(this);
+    K().instance = Handle<ResManager>(this);
     maxLoadingCount = std::clamp(maxLoadingCount, 1, 20);
     if (engine::Engine* e = engine::Engine::Current()) {
         e->Scenes().DontDestroyOnLoad(GetNode());
@@ -180,12 +180,12 @@ void ResManager::Awake() {
 }
 
 void ResManager::OnDestroy() {
-    if (m_instance.Get() != this) return;
+    if (K().instance.Get() != this) return;
     if (engine::Engine* e = engine::Engine::Current()) e->Scenes().sceneLoaded.Remove(sceneLoadedSubscription_);
     // The program is closing (or a test's engine): nothing may keep
     // textures and sounds past the devices they belong to.
     DisposeAll(true);
-    m_instance = {};
+    K().instance = {};
 }
 
 void ResManager::OnSceneLoaded(engine::Scene&) {
@@ -231,18 +231,18 @@ void ResManager::LoadAsset(AssetPtr asset, AssetCallback onLoaded, AssetCallback
         callbacks->hasOwner = true;
     }
     const std::string id = asset->Id();
-    if (m_LoadFailedKV.count(id)) {
+    if (K().failed.count(id)) {
         callbacks->Failed(asset);
         return;
     }
-    if (auto it = m_LoadedKV.find(id); it != m_LoadedKV.end()) {
+    if (auto it = K().loaded.find(id); it != K().loaded.end()) {
         const AssetPtr loaded = it->second;
         if (loaded->textureReadonly != asset->textureReadonly)
             Log::Error("已加载:" + asset->url + ",但textureReadonly不一致!");
         callbacks->Loaded(loaded);
         return;
     }
-    if (m_LoadingAssets.count(id)) {
+    if (K().loading.count(id)) {
         StartCoroutine(WaitForOther(std::move(asset), std::move(callbacks)));
         return;
     }
@@ -253,11 +253,11 @@ Routine ResManager::WaitForOther(AssetPtr asset, std::shared_ptr<Callbacks> call
     const std::string id = asset->Id();
     for (;;) {
         co_await engine::WaitForFixedUpdate();
-        if (m_LoadFailedKV.count(id)) {
+        if (K().failed.count(id)) {
             callbacks->Failed(asset);
             co_return;
         }
-        if (auto it = m_LoadedKV.find(id); it != m_LoadedKV.end()) {
+        if (auto it = K().loaded.find(id); it != K().loaded.end()) {
             const AssetPtr loaded = it->second;
             callbacks->Loaded(loaded);
             co_return;
@@ -267,12 +267,12 @@ Routine ResManager::WaitForOther(AssetPtr asset, std::shared_ptr<Callbacks> call
 
 Routine ResManager::Load(AssetPtr asset, std::shared_ptr<Callbacks> callbacks) {
     const std::string id = asset->Id();
-    if (m_LoadFailedKV.count(id)) {
+    if (K().failed.count(id)) {
         callbacks->Failed(asset);
         co_return;
     }
     while (m_CurrentCount >= maxLoadingCount) co_yield nullptr;
-    if (auto it = m_LoadedKV.find(id); it != m_LoadedKV.end()) {
+    if (auto it = K().loaded.find(id); it != K().loaded.end()) {
         const AssetPtr loaded = it->second;
         if (loaded->textureReadonly != asset->textureReadonly)
             Log::Error("ResManager>>>>> 已加载:" + asset->url + ",但textureReadonly不一致!");
@@ -282,13 +282,13 @@ Routine ResManager::Load(AssetPtr asset, std::shared_ptr<Callbacks> callbacks) {
     ++m_CurrentCount;
     LogCount();
     const uint32_t generation = disposeGeneration_;
-    m_LoadingAssets[id] = asset;
+    K().loading[id] = asset;
     bool ok = false;
     if (asset->path == AssetPath::Resources)
         co_await LoadFromResources(asset, ok);
     else
         co_await LoadFromFiles(asset, ok);
-    m_LoadingAssets.erase(id);
+    K().loading.erase(id);
     FinishLoad(asset, ok, *callbacks);
     // A callback that freed everything has already reset the count.
     if (generation == disposeGeneration_) {
@@ -300,14 +300,14 @@ Routine ResManager::Load(AssetPtr asset, std::shared_ptr<Callbacks> callbacks) {
 void ResManager::FinishLoad(const AssetPtr& asset, bool ok, const Callbacks& callbacks) {
     const std::string id = asset->Id();
     if (ok) {
-        m_LoadedKV[id] = asset;
-        m_LoadFailedKV.erase(id);
+        K().loaded[id] = asset;
+        K().failed.erase(id);
         callbacks.Loaded(asset);
         return;
     }
     if (debug)
         Log::Warning(std::string("ResManager>>>>> Load error :") + asset->pathName() + "->" + asset->url);
-    m_LoadFailedKV[id] = asset;
+    K().failed[id] = asset;
     callbacks.Failed(asset);
 }
 
@@ -552,8 +552,8 @@ void ResManager::LoadGroup(std::vector<AssetPtr> assetGroup, GroupLoaded onLoade
 // --- the table ---------------------------------------------------------------------
 
 ResManager::AssetPtr ResManager::GetAsset(std::string_view url, AssetPath path) const {
-    auto it = m_LoadedKV.find(std::string(PathName(path)) + std::string(url));
-    return it == m_LoadedKV.end() ? nullptr : it->second;
+    auto it = K().loaded.find(std::string(PathName(path)) + std::string(url));
+    return it == K().loaded.end() ? nullptr : it->second;
 }
 
 void ResManager::DisposeAsset(const AssetPtr& asset) {
@@ -566,13 +566,13 @@ void ResManager::DisposeAsset(const AssetPtr& asset) {
     asset->audioClip.reset();
     asset->text.clear();
     asset->bytes.clear();
-    m_LoadedKV.erase(asset->Id());
+    K().loaded.erase(asset->Id());
     Log::Info("ResManager>>>>> Dispose Asset:" + asset->url);
 }
 
 void ResManager::DisposeAsset(const TexturePtr& texture) {
     if (!texture) return;
-    for (const auto& [id, asset] : m_LoadedKV)
+    for (const auto& [id, asset] : K().loaded)
         if (asset->texture == texture) {
             const AssetPtr keep = asset;
             DisposeAsset(keep);
@@ -589,10 +589,10 @@ void ResManager::DisposeAsset(std::string_view url, AssetPath path) {
 }
 
 void ResManager::RemoveFailedAsset(std::string_view url, AssetPath path) {
-    m_LoadFailedKV.erase(std::string(PathName(path)) + std::string(url));
+    K().failed.erase(std::string(PathName(path)) + std::string(url));
 }
 
-void ResManager::ClearFailedAssets() { m_LoadFailedKV.clear(); }
+void ResManager::ClearFailedAssets() { K().failed.clear(); }
 
 void ResManager::DisposeAll(bool containCache) {
     StopAllCoroutines();
@@ -601,11 +601,11 @@ void ResManager::DisposeAll(bool containCache) {
     ++disposeGeneration_;
     m_CurrentCount = 0;
     std::vector<AssetPtr> doomed;
-    for (const auto& [id, asset] : m_LoadedKV)
+    for (const auto& [id, asset] : K().loaded)
         if (containCache || !asset->cached) doomed.push_back(asset);
     for (const AssetPtr& asset : doomed) DisposeAsset(asset);
-    m_LoadingAssets.clear();
-    m_LoadFailedKV.clear();
+    K().loading.clear();
+    K().failed.clear();
 }
 
 // --- outside the table ---------------------------------------------------------------

@@ -13,16 +13,17 @@
 #include "engine/core/type_registry.h"
 #include "game/resources/builtin_sprites.h"
 #include "game/resources/bundle_decoders.h"
+#include "game/context/game_context.h"
 #include "game/util/txt_encryption.h"
 
 namespace shell {
 namespace {
 
-// The logical scene on screen, for the program's automation.
-std::string& CurrentScene() {
-    static std::string name = "launch";
-    return name;
-}
+// The logical scene on screen, for the program's automation (one a run).
+struct SceneOnScreen {
+    std::string name = "launch";
+};
+std::string& CurrentScene() { return game::GameContext::Current().Get<SceneOnScreen>().name; }
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;

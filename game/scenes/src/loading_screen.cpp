@@ -29,8 +29,8 @@ void TransitionScene::Awake() {
     } else {
         engine::Log::Error("TransitionScene: no ResourcesManager is running; nothing loads");
     }
-    if (withAds && adHooks.subscribe) {
-        adHooks.subscribe(*this);
+    if (withAds && adHooks().subscribe) {
+        adHooks().subscribe(*this);
         subscribedAds_ = true;
     }
 }
@@ -52,7 +52,7 @@ engine::Routine TransitionScene::ChangeRoutine() {
     std::shared_ptr<engine::AsyncLoad> load = e->Scenes().LoadSceneAsync("GameScene");
     if (!load) co_return;  // no such engine scene (logged by the scene manager)
     load->allowSceneActivation = false;
-    if (withAds && adHooks.show) adHooks.show();
+    if (withAds && adHooks().show) adHooks().show();
     co_await engine::WaitUntil([this] { return deltaTime >= kMinimumSeconds; });
     load->allowSceneActivation = true;
 }
@@ -60,7 +60,7 @@ engine::Routine TransitionScene::ChangeRoutine() {
 void TransitionScene::OnDestroy() {
     if (ResourcesManager* rm = ResourcesManager::Instance())
         rm->OnLoadEnded.Remove(this, &TransitionScene::LoadEnded);
-    if (subscribedAds_ && adHooks.unsubscribe) adHooks.unsubscribe(*this);
+    if (subscribedAds_ && adHooks().unsubscribe) adHooks().unsubscribe(*this);
     subscribedAds_ = false;
 }
 

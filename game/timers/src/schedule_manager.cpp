@@ -1,5 +1,7 @@
 #include "game/timers/schedule_manager.h"
 
+#include "game/context/game_context.h"
+
 #include "engine/core/destroy.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -15,10 +17,9 @@ using engine::WaitForSeconds;
 
 REGISTER_COMPONENT(ScheduleManager) {}
 
-Handle<ScheduleManager> ScheduleManager::_inst;
 
 ScheduleManager* ScheduleManager::inst() {
-    if (ScheduleManager* live = _inst.Get()) return live;
+    if (ScheduleManager* live = game::Remembered<ScheduleManager>().Get()) return live;
     Engine* engine = Engine::Current();
     if (!engine) {
         Log::Error("[Schedule] no engine runs; timers are not available");
@@ -27,21 +28,21 @@ ScheduleManager* ScheduleManager::inst() {
     engine::Node* node = engine->Scenes().Persistent().CreateRoot(kNodeName);
     // Awake (at once: the node is active in an open scene) takes the instance.
     node->AddComponent<ScheduleManager>();
-    return _inst.Get();
+    return game::Remembered<ScheduleManager>().Get();
 }
 
 void ScheduleManager::Awake() {
-    if (ScheduleManager* live = _inst.Get(); live && live != this) {
+    if (ScheduleManager* live = game::Remembered<ScheduleManager>().Get(); live && live != this) {
         // One instance only: a second node removes itself.
         engine::Destroy(GetNode());
         return;
     }
-    _inst = Handle<ScheduleManager>(this);
+    game::Remembered<ScheduleManager>() = Handle<ScheduleManager>(this);
     if (Engine* engine = Engine::Current()) engine->Scenes().DontDestroyOnLoad(GetNode());
 }
 
 void ScheduleManager::OnDestroy() {
-    if (_inst.Get() == this) _inst = {};
+    game::ForgetRemembered<ScheduleManager>(this);
 }
 
 void ScheduleManager::Schedule(ScheduleAction action, float delayTime, bool loop, float loopTime) {

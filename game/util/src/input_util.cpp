@@ -9,7 +9,7 @@ namespace shell {
 
 std::vector<engine::RaycastResult> InputUtil::m_list;
 
-bool InputUtil::CheckMouseOnUI() { return isOnUI || IsPointerOverGamelet(); }
+bool InputUtil::CheckMouseOnUI() { return isOnUI() || IsPointerOverGamelet(); }
 
 bool InputUtil::IsPointerOverGamelet() {
     engine::UiSystem* ui = engine::UiSystem::Find();
@@ -27,7 +27,7 @@ bool InputUtil::IsPointerOverGamelet() {
 }
 
 bool InputUtil::IsPointerOverGamelet(const engine::Node* canvas, engine::Vec2 screenPosition) {
-    if (isOnUI) return true;
+    if (isOnUI()) return true;
     engine::UiSystem* ui = engine::UiSystem::Find();
     const engine::Canvas* c = canvas ? canvas->GetComponent<engine::Canvas>() : nullptr;
     if (!ui || !c) return false;

@@ -1,10 +1,20 @@
 #include "game/util/messenger.h"
 
+#include "game/context/game_context.h"
+
 namespace shell {
 
+namespace {
+
+// The listeners of one run, by event name (kept in the game context).
+struct RunEvents {
+    std::map<std::string, Messenger::Listeners, std::less<>> events;
+};
+
+}  // namespace
+
 std::map<std::string, Messenger::Listeners, std::less<>>& Messenger::Events() {
-    static std::map<std::string, Listeners, std::less<>> events;
-    return events;
+    return game::GameContext::Current().Get<RunEvents>().events;
 }
 
 void Messenger::AddListener(std::string_view eventName, const engine::Object* owner,

@@ -39,8 +39,10 @@ REGISTER_COMPONENT(AdvertRecorder) {
 }
 
 struct AdvertFixture : HostFixture {
+    static constexpr const char* kReceiver = "AdvertReceiver";
     AdvertFixture() {
-        recorder = scene->CreateRoot(host::kAdReceiverNode)->AddComponent<AdvertRecorder>();
+        host::DesktopAdverts::Of(engine).SetReceiverNode(kReceiver);
+        recorder = scene->CreateRoot(kReceiver)->AddComponent<AdvertRecorder>();
         recorder->clock = &seconds;
         Frame();
     }

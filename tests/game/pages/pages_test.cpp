@@ -28,6 +28,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/platform/plugin_manager_ad.h"
+#include "game/context/game_context.h"
 #include "game/pages/ad_page_ui.h"
 #include "game/language/language_manager.h"
 #include "game/pages/lock_page.h"
@@ -41,9 +42,11 @@
 namespace ui::test {
 namespace {
 
-// Puts a language manager of our choosing in the game's slot and gives back the one it held.
-struct LanguageSlot : LanguageManager {
-    static LanguageManager* Put(LanguageManager* manager) { return std::exchange(m_Instance, manager); }
+// Puts a copy of a language manager of our choosing in the test engine's game context.
+struct LanguageSlot {
+    static void Put(const LanguageManager* manager) {
+        game::GameContext::Current().Install(std::make_unique<LanguageManager>(*manager));
+    }
 };
 
 std::string BuiltResources() {
@@ -82,8 +85,8 @@ class PagesTest : public AudioTest {
   protected:
     PagesTest() {
         static LanguageManager* texts = new LanguageManager(BuiltResources());
-        previousTexts = LanguageSlot::Put(texts);
-        texts->setLangeuage("English");
+        LanguageSlot::Put(texts);
+        LanguageManager::Instance().setLangeuage("English");
         auto clock = std::make_unique<engine::ManualWallClock>(*engine::DateTime::FromFields(2025, 6, 1, 10));
         wall = clock.get();
         f.engine.SetWallClock(std::move(clock));
@@ -95,15 +98,14 @@ class PagesTest : public AudioTest {
         UIManager::Instance().Reset();
         UIManager::Instance().commonLookup = &CommonTemplate;
         OpenWebPage::instance().opener = [this](const std::string& url) { opened.push_back(url); };
-        Tipmanager::go = nullptr;
-        Tipmanager::tipprefab = {};
+        Tipmanager::Instance().go = nullptr;
+        Tipmanager::Instance().tipprefab = {};
     }
     ~PagesTest() override {
         UIManager::Instance().Reset();
         OpenWebPage::instance().opener = nullptr;
         engine::Sprite::SetResolver(nullptr);
-        Tipmanager::go = nullptr;
-        LanguageSlot::Put(previousTexts);
+        Tipmanager::Instance().go = nullptr;
     }
 
     UIManager& ui() { return UIManager::Instance(); }
@@ -127,7 +129,6 @@ class PagesTest : public AudioTest {
     }
     static bool Gone(engine::Handle<engine::Node> h) { return !h.Get() || h.Get()->IsDestroyQueued(); }
 
-    LanguageManager* previousTexts = nullptr;
     engine::ScopedPrefsStore prefs;
     engine::ManualWallClock* wall = nullptr;
     engine::Node* canvas = nullptr;
@@ -398,7 +399,7 @@ TEST_F(PagesTest, ShippedParticleTemplatesLoadFromTheBuiltInResources) {
 TEST_F(PagesTest, ClickHintShowsOnceEverAndOneHandServesEveryHint) {
     Tipmanager& tips = Tipmanager::Instance();
     tips.ShowClickTip("makeTip", engine::Vec3{1, 2, 5});
-    engine::Node* hand = Tipmanager::tipprefab.Get();
+    engine::Node* hand = Tipmanager::Instance().tipprefab.Get();
     ASSERT_NE(hand, nullptr);
     EXPECT_TRUE(hand->IsActiveInHierarchy());
     EXPECT_EQ(hand->GetParent(), nullptr);
@@ -415,7 +416,7 @@ TEST_F(PagesTest, ClickHintShowsOnceEverAndOneHandServesEveryHint) {
     EXPECT_EQ(engine::Prefs::GetInt("makeTip"), 1);
 
     tips.ShowMoveTip("cleanTip", engine::Vec3{-3, 0, 0}, engine::Vec3{3, 0, 0});
-    EXPECT_EQ(Tipmanager::tipprefab.Get(), hand) << "a new hint moves the one hand";
+    EXPECT_EQ(Tipmanager::Instance().tipprefab.Get(), hand) << "a new hint moves the one hand";
     EXPECT_TRUE(hand->IsActiveSelf());
     EXPECT_FLOAT_EQ(hand->GetLocalPosition().x, -3.0f);
     Run(0.375);
@@ -425,13 +426,13 @@ TEST_F(PagesTest, ClickHintShowsOnceEverAndOneHandServesEveryHint) {
 
 TEST_F(PagesTest, HandIsMadeAgainOnceItsSceneIsGone) {
     Tipmanager::Instance().ClickTip(engine::Vec3{});
-    engine::Node* first = Tipmanager::tipprefab.Get();
+    engine::Node* first = Tipmanager::Instance().tipprefab.Get();
     ASSERT_NE(first, nullptr);
     engine::Destroy(first);
     Run(1.0 / 60);
     Tipmanager::Instance().ClickTip(engine::Vec3{2, 0, 0});
-    ASSERT_NE(Tipmanager::tipprefab.Get(), nullptr);
-    EXPECT_FLOAT_EQ(Tipmanager::tipprefab.Get()->GetLocalPosition().x, 2.0f);
+    ASSERT_NE(Tipmanager::Instance().tipprefab.Get(), nullptr);
+    EXPECT_FLOAT_EQ(Tipmanager::Instance().tipprefab.Get()->GetLocalPosition().x, 2.0f);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The hint hand's template belongs to the engine that looked it up: it goes when that engine goes
-// (before the program's statics), and the next engine looks it up again.
+// The hint hand's template belongs to the game context of the engine that looked it up: it goes
+// when that engine goes, and the next engine looks it up again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,7 +19,12 @@ namespace {
 // hint manager's hold is the one that keeps it alive.
 class TipHandLifetime : public ::testing::Test {
   protected:
-    TipHandLifetime() {
+    TipHandLifetime() { UseCountingLookup(); }
+    ~TipHandLifetime() override { UIManager::Instance().Reset(); }
+
+    // The page manager of the running engine's game context (or, with none, of the detached one)
+    // looks the hand up here.
+    void UseCountingLookup() {
         UIManager::Instance().Reset();
         UIManager::Instance().commonLookup = [this](const std::string& name) -> shell::ObjectPtr {
             if (name != "tip") return nullptr;
@@ -31,15 +36,15 @@ class TipHandLifetime : public ::testing::Test {
             object->nodeTemplate = hand;
             return object;
         };
-        Tipmanager::go = nullptr;
-        Tipmanager::tipprefab = {};
+        Tipmanager::Instance().go = nullptr;
+        Tipmanager::Instance().tipprefab = {};
     }
-    ~TipHandLifetime() override { UIManager::Instance().Reset(); }
 
-    static std::unique_ptr<engine::Engine> StartEngine() {
+    std::unique_ptr<engine::Engine> StartEngine() {
         auto clock = std::make_unique<engine::ManualFrameClock>();
         auto engine = std::make_unique<engine::Engine>(std::move(clock));
         engine->Scenes().OpenEmptyScene("tank");
+        UseCountingLookup();
         return engine;
     }
 
@@ -52,7 +57,7 @@ TEST_F(TipHandLifetime, TemplateEndsWithTheEngineAndIsLookedUpAgainByTheNext) {
     Tipmanager::Instance().ClickTip(engine::Vec3{1, 0, 0});
     Tipmanager::Instance().MoveTip(engine::Vec3{0, 0, 0}, engine::Vec3{2, 0, 0});
     engine->StepSeconds(0.1);
-    ASSERT_NE(Tipmanager::tipprefab.Get(), nullptr);
+    ASSERT_NE(Tipmanager::Instance().tipprefab.Get(), nullptr);
     EXPECT_EQ(lookups, 1) << "one lookup serves every hint of a run";
     const std::weak_ptr<const engine::Node> firstTemplate = lastTemplate;
     ASSERT_FALSE(firstTemplate.expired());
@@ -60,12 +65,12 @@ TEST_F(TipHandLifetime, TemplateEndsWithTheEngineAndIsLookedUpAgainByTheNext) {
     engine->Shutdown();
     engine.reset();
     EXPECT_TRUE(firstTemplate.expired()) << "the template outlived its engine";
-    EXPECT_EQ(Tipmanager::go, nullptr);
-    EXPECT_EQ(Tipmanager::tipprefab.Get(), nullptr);
+    EXPECT_EQ(Tipmanager::Instance().go, nullptr);
+    EXPECT_EQ(Tipmanager::Instance().tipprefab.Get(), nullptr);
 
     engine = StartEngine();
     Tipmanager::Instance().ClickTip(engine::Vec3{3, 0, 0});
-    engine::Node* hand = Tipmanager::tipprefab.Get();
+    engine::Node* hand = Tipmanager::Instance().tipprefab.Get();
     ASSERT_NE(hand, nullptr);
     EXPECT_FLOAT_EQ(hand->GetLocalPosition().x, 3.0f);
     EXPECT_EQ(lookups, 2);
@@ -77,7 +82,7 @@ TEST_F(TipHandLifetime, TemplateEndsWithTheEngineAndIsLookedUpAgainByTheNext) {
 TEST_F(TipHandLifetime, WithoutAnEngineTheTemplateIsNotKept) {
     Tipmanager::Instance().ClickTip(engine::Vec3{});
     EXPECT_EQ(lookups, 1);
-    EXPECT_EQ(Tipmanager::go, nullptr);
+    EXPECT_EQ(Tipmanager::Instance().go, nullptr);
     EXPECT_TRUE(lastTemplate.expired());
 }
 

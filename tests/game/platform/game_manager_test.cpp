@@ -28,7 +28,7 @@ TEST(GameManagerTouch, EveryPressGivesItsFeedbackOnce) {
     gSounds = &sounds;
     data::SoundPlayer previous = data::SetSoundPlayer(&RecordSound);
     int hidden = 0;
-    GameManager::hideTip = [&] { ++hidden; };
+    GameManager::hideTip() = [&] { ++hidden; };
 
     f.scene->CreateRoot("Main Camera")->AddComponent<engine::Camera>();
     engine::Node* node = f.scene->CreateRoot("GameManager");
@@ -61,7 +61,7 @@ TEST(GameManagerTouch, EveryPressGivesItsFeedbackOnce) {
     EXPECT_EQ(sounds.size(), 2u);
     EXPECT_EQ(hidden, 2);
 
-    GameManager::hideTip = nullptr;
+    GameManager::hideTip() = nullptr;
     data::SetSoundPlayer(previous);
     gSounds = nullptr;
     engine::Input::Reset();

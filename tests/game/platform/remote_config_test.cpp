@@ -84,10 +84,11 @@ std::string RefusingUrl() {
 // Starts a game manager whose switch is `before`, lets its request finish
 // and gives the switch.
 bool SwitchAfterStart(const std::string& url, const std::string& gameId, bool before) {
+    // The settings belong to the game context of the fixture's engine.
+    PlatformFixture f;
     ServiceSettings::Reset();
     ServiceSettings::Get().SetServiceUrl(url);
     ServiceSettings::Get().gameId = gameId;
-    PlatformFixture f;
     GameManager* manager = f.scene->CreateRoot("GameManager")->AddComponent<GameManager>();
     manager->isshowInterstitalAD = before;
     f.Frame();  // starts: the request goes out
@@ -141,10 +142,11 @@ TEST(RemoteConfig, ARefusedConnectionKeepsTheSwitch) {
 
 TEST(RemoteConfig, TheGameManagerKeepsTheAnswerForTheStudios) {
     LoopbackService service({{"7", {200, Answer(kInsertOn)}}});
+    // The settings belong to the game context of the fixture's engine.
+    PlatformFixture f;
     ServiceSettings::Reset();
     ServiceSettings::Get().SetServiceUrl(service.Url() + "/");
     ServiceSettings::Get().gameId = "7";
-    PlatformFixture f;
     GameManager* manager = f.scene->CreateRoot("GameManager")->AddComponent<GameManager>();
     EXPECT_EQ(GameManager::Instance(), manager);
     for (int i = 0; i < 2000 && !manager->RemoteConfig(); ++i) {

@@ -23,8 +23,8 @@ double ActivationTime(double loadEnds, double adShown = -1, double adClosed = -1
     f.Frames(2, kFrame);  // records read (none exist: nothing loads by itself)
     engine::Handle<TransitionScene> screen;
     int shows = 0;
-    TransitionScene::adHooks.subscribe = [&](TransitionScene& t) { screen = engine::Handle<TransitionScene>(&t); };
-    TransitionScene::adHooks.show = [&] { ++shows; };
+    TransitionScene::adHooks().subscribe = [&](TransitionScene& t) { screen = engine::Handle<TransitionScene>(&t); };
+    TransitionScene::adHooks().show = [&] { ++shows; };
     rm->ChangeScene("nowhere", true, adShown >= 0);
     f.Frames(2, kFrame);  // built, then first enabled
     EXPECT_EQ(f.ActiveSceneName(), "TransitionScene");

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 
+#include "game/context/game_context.h"
 #include "game/records/game_data.h"
 #include "game/records/game_setting.h"
 #include "engine/ui/image.h"
@@ -90,18 +91,15 @@ class StartupTest : public AudioTest {
 namespace ui::test {
 namespace {
 
-// Puts a language manager of our choosing in the game's slot.
-struct LanguageSlot : LanguageManager {
-    static void Put(LanguageManager* manager) {
-        if (m_Instance != manager) delete m_Instance;  // the default one the audio fixture made
-        m_Instance = manager;
+// Puts a copy of a language manager of our choosing in the test engine's game context (in place
+// of the default one the audio fixture made), and makes the player record anew.
+struct LanguageSlot {
+    static void Put(const LanguageManager* manager) {
+        game::GameContext::Current().Install(std::make_unique<LanguageManager>(*manager));
     }
 };
-struct GameDataSlot : data::GameData {
-    static void Reset() {
-        delete m_Instance;
-        m_Instance = nullptr;
-    }
+struct GameDataSlot {
+    static void Reset() { game::GameContext::Current().Remove<data::GameData>(); }
 };
 
 std::string SourceFile(const std::string& rel);
@@ -141,7 +139,7 @@ StartupTest::StartupTest() {
         return manager;
     }();
     LanguageSlot::Put(texts);
-    texts->setLangeuage("English");
+    LanguageManager::Instance().setLangeuage("English");
     GameDataSlot::Reset();
     auto clock = std::make_unique<engine::ManualWallClock>(*engine::DateTime::FromFields(2025, 6, 1, 10));
     wall = clock.get();
@@ -409,7 +407,7 @@ TEST_F(Settings, ChoosingALanguageChangesThePageAtOnceAndTellsTheListeners) {
     const std::string englishRate = TextAt(page, "setting/setting/btn_evaluation/txt_evaluation");
     EXPECT_EQ(englishRate, LanguageManager::Instance().GetTargetStr("Rate Us"));
     int raised = 0;
-    data::GameSetting::onLanguageChanged.Add([&] { ++raised; }, page->GetComponent<GameSettingCon>());
+    data::GameSetting::onLanguageChanged().Add([&] { ++raised; }, page->GetComponent<GameSettingCon>());
 
     Click(page, "setting/setting/btn_chooselanguage");
     EXPECT_TRUE(page->Find("setting/setting/chooseLanguage")->IsActiveSelf());

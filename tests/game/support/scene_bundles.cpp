@@ -84,7 +84,7 @@ SceneFixture::SceneFixture() {
     clock = c.get();
     engine = std::make_unique<engine::Engine>(std::move(c));
     engine->Scenes().OpenEmptyScene("test");
-    TransitionScene::adHooks = {};
+    TransitionScene::adHooks() = {};
 }
 
 SceneFixture::~SceneFixture() { engine.reset(); }

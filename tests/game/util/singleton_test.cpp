@@ -1,10 +1,10 @@
 // The two singleton bases.
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/destroy.h"
-#include "game/util/component_singleton.h"
+#include "game/context/component_singleton.h"
 #include "tests/game/support/scene_bundles.h"
 
 namespace shell {

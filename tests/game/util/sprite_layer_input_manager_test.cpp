@@ -60,7 +60,7 @@ constexpr Vec2 kA{-1, 0}, kB{1, 0}, kNothing{0, 3};
 struct TouchScene {
     TouchScene() {
         engine::Physics2D::ResetSettings();
-        InputUtil::isOnUI = false;
+        InputUtil::isOnUI() = false;
         Node* cam = f.scene->CreateRoot("Main Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<engine::Camera>();
@@ -175,22 +175,22 @@ TEST(SpriteLayerInputManager, DispatchesTouchesAsTheScenesExpect) {
          {"R.OnMove", "R.OnUp"}},
         {"a touch that began over the interface is ignored",
          [](TouchScene& s) {
-             InputUtil::isOnUI = true;
+             InputUtil::isOnUI() = true;
              s.Pointer(PointerAction::Down, kA);
              s.Frame();
              s.Pointer(PointerAction::Up, kA);
              s.Frame();
-             InputUtil::isOnUI = false;
+             InputUtil::isOnUI() = false;
          },
          {}},
         {"unless the manager does not check the interface",
          [](TouchScene& s) {
-             InputUtil::isOnUI = true;
+             InputUtil::isOnUI() = true;
              s.manager->isCheckOnUGUI = false;
              s.Pointer(PointerAction::Down, kA);
              s.Pointer(PointerAction::Up, kA);
              s.Frame();
-             InputUtil::isOnUI = false;
+             InputUtil::isOnUI() = false;
          },
          {"A.OnDown", "A.OnMove", "A.OnClick", "A.OnUp"}},
         {"a layer mask that leaves A out",
@@ -249,10 +249,10 @@ TEST(SpriteLayerInputManager, TwoFingersDoNothing) {
 TEST(InputUtil, ThePointerIsOverTheInterfaceOnlyWhereAnElementTakesRaycasts) {
     TouchScene s;
     EXPECT_FALSE(InputUtil::CheckMouseOnUI());
-    InputUtil::isOnUI = true;
+    InputUtil::isOnUI() = true;
     EXPECT_TRUE(InputUtil::CheckMouseOnUI());
     EXPECT_TRUE(InputUtil::IsPointerOverGamelet(nullptr, {0, 0}));
-    InputUtil::isOnUI = false;
+    InputUtil::isOnUI() = false;
 
     Node* canvasNode = s.f.scene->CreateRoot("Canvas");
     canvasNode->AddComponent<engine::RectTransform>();
@@ -288,7 +288,7 @@ TEST(InputUtil, ThePointerIsOverTheInterfaceOnlyWhereAnElementTakesRaycasts) {
 
 TEST(InputUtil, NoInterfaceMeansNothingIsOverIt) {
     ShellFixture f;  // no canvas and no pointer yet: no event system
-    InputUtil::isOnUI = false;
+    InputUtil::isOnUI() = false;
     EXPECT_FALSE(InputUtil::IsPointerOverGamelet());
     EXPECT_FALSE(InputUtil::IsPointerOverGamelet(nullptr, {1, 1}));
 }

@@ -24,6 +24,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/context/game_context.h"
 #include "game/home/fish_data.h"
 #include "game/language/language_manager.h"
 #include "game/language/language_table.h"
@@ -52,17 +53,14 @@ void WriteTexts(const std::filesystem::path& root) {
         << nlohmann::json{{"Language", nlohmann::json::array({entry})}}.dump();
 }
 
-// The game's singletons, emptied so each test starts from its own store.
-struct GameDataSlot : data::GameData {
-    static void Reset() {
-        delete m_Instance;
-        m_Instance = nullptr;
-    }
+// The game's services of the test's engine: the player record made anew from the test's store,
+// and a copy of the shipped texts (read once for every test).
+struct GameDataSlot {
+    static void Reset() { game::GameContext::Current().Remove<data::GameData>(); }
 };
-struct LanguageSlot : ui::LanguageManager {
-    static void Put(ui::LanguageManager* manager) {
-        if (m_Instance != manager) delete m_Instance;
-        m_Instance = manager;
+struct LanguageSlot {
+    static void Put(const ui::LanguageManager* manager) {
+        game::GameContext::Current().Install(std::make_unique<ui::LanguageManager>(*manager));
     }
 };
 

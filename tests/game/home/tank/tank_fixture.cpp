@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
+#include "game/context/game_context.h"
 #include "game/home/decor_data.h"
 #include "game/home/fish_data.h"
 #include "game/doll/dress_data.h"
@@ -37,13 +38,11 @@ std::shared_ptr<const engine::Node> LoadTemplate(const std::string& file) {
     return std::shared_ptr<const engine::Node>(std::move(layout.root));
 }
 
-// Singletons of the game that keep what they read from the store.
+// Services of the game that keep what they read from the store: dropped, they are made anew from
+// the test's store on the next lookup.
 template <typename T>
-struct SingletonSlot : T {
-    static void Drop() {
-        delete T::m_Instance;
-        T::m_Instance = nullptr;
-    }
+struct SingletonSlot {
+    static void Drop() { game::GameContext::Current().Remove<T>(); }
 };
 
 }  // namespace

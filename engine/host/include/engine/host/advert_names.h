@@ -1,7 +1,7 @@
 #pragma once
 // The advert bridge's names, as the game's Android advert library spells
 // them: the class, its four methods (no arguments) and the six messages it
-// sends back to the advert facade's node.
+// sends back to the node the game names (DesktopAdverts::SetReceiverNode).
 namespace engine::host {
 
 inline constexpr const char* kVivoAdClass = "com.vivo.VIVOADInterfaceManager";
@@ -10,9 +10,6 @@ inline constexpr const char* kLoadBanner = "LoadBanner";
 inline constexpr const char* kShowInterstitialAd = "ShowInterstitialAd";
 inline constexpr const char* kShowRewardAD = "ShowRewardAD";
 inline constexpr const char* kShowSplashAD = "ShowSplashAD";
-
-// The node that carries the advert facade; the bridge addresses it by name.
-inline constexpr const char* kAdReceiverNode = "PluginManagerAD";
 
 inline constexpr const char* kRewardShowed = "RewardShowed";
 inline constexpr const char* kRewardRewarded = "RewardRewarded";

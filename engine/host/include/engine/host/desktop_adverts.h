@@ -35,6 +35,7 @@
 // advert draw nothing on the desktop: each request logs one line.
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -71,6 +72,11 @@ public:
     AdvertAnswer CurrentAnswer() const;
     void SetAnswer(AdvertAnswer answer) { answer_ = answer; }
     void SetAnswerSource(AnswerSource source) { source_ = std::move(source); }
+    // The node the advert messages go to, by name: the game's advert facade,
+    // which the program names (the host knows no node of the game). None set:
+    // pages still show and close, and their messages reach nobody.
+    void SetReceiverNode(std::string name) { receiver_ = std::move(name); }
+    const std::string& ReceiverNode() const { return receiver_; }
 
     // The bridge methods' work.
     void Show(AdvertKind kind);
@@ -86,6 +92,7 @@ private:
     Engine& engine_;
     AdvertAnswer answer_ = AdvertAnswer::Grant;
     AnswerSource source_;
+    std::string receiver_;
 };
 
 }  // namespace engine::host

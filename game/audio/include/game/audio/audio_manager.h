@@ -122,7 +122,6 @@ class AudioManager : public engine::Behaviour {
     static void Forget(SourceMap& map, const engine::AudioSource* source);
     void StopMusicEntry(SourceMap& map, const std::string& key, SourceMap& other);
 
-    static engine::Handle<AudioManager> m_instance;
 
     SourceHandle m_musicAS;
     SourceMap m_musicAudio;      // id -> source

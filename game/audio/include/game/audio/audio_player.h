@@ -32,7 +32,7 @@ class AudioPlayer {
     static constexpr const char* kPluginManagerNode = "[PluginManager]";
     static constexpr const char* kSpecialPlayerNode = "SpecilSoundPlayer";
 
-    // The player of the run, made on first use.
+    // The player of the run (in the game context), made on first use.
     static AudioPlayer& Instance();
     // A player of its own (tests); the game uses Instance().
     AudioPlayer() = default;
@@ -81,8 +81,7 @@ class AudioPlayer {
   private:
     static engine::AudioSource* SpecialPlayer();
 
-    static AudioPlayer* m_instance;
-
+    bool reportedNoSpecialPlayer_ = false;  // the missing node is logged once a run
     bool m_onBgMusic = true;
     bool m_onSound = true;
     bool m_onVoice = true;

@@ -8,7 +8,7 @@
 // longer one is cut, so no caller ever indexes past the end of a dress.
 #include <vector>
 
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace styling {
 

@@ -26,7 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace engine {
 class Node;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/render/texture.h"
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace ui {
 

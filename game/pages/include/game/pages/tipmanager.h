@@ -24,10 +24,11 @@ class Tipmanager {
     static constexpr float kTapSeconds = 0.5f;
     static constexpr float kSlideSeconds = 0.75f;
 
-    // The hand template of the current engine and the one live hand (a stale handle reads as
-    // none). Setting `go` to null makes the next hint look the template up again.
-    inline static std::shared_ptr<const engine::Node> go;
-    inline static engine::Handle<engine::Node> tipprefab;
+    // The hand template (a node of the running engine's bundles; it ends with the game context,
+    // so with the engine) and the one live hand (a stale handle reads as none). Setting `go` to
+    // null makes the next hint look the template up again.
+    std::shared_ptr<const engine::Node> go;
+    engine::Handle<engine::Node> tipprefab;
 
     // Gated by the preference int `Tipname`: shown (and counted) only the first time.
     void ShowClickTip(const std::string& Tipname, engine::Vec3 tempPos);

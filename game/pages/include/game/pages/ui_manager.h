@@ -17,7 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "game/resources/bundle_object.h"
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace ui {
 

@@ -11,18 +11,18 @@
 #include <string>
 
 #include "engine/bridge/bridge_value.h"
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace platform {
 
 class AndroidHelper : public shell::Singleton<AndroidHelper> {
 public:
-    static inline engine::JavaObject _androidJavaObj;
-    static inline engine::JavaObject _internalJavaObj;
-    static inline engine::JavaObject _adsManagerJavaObj;
-    static inline engine::JavaObject _analyticsManagerJavaObj;
-    static inline engine::JavaObject _permissonManagerJavaObj;
-    static inline engine::JavaObject _moregameManagerJavaObj;
+    engine::JavaObject _androidJavaObj;
+    engine::JavaObject _internalJavaObj;
+    engine::JavaObject _adsManagerJavaObj;
+    engine::JavaObject _analyticsManagerJavaObj;
+    engine::JavaObject _permissonManagerJavaObj;
+    engine::JavaObject _moregameManagerJavaObj;
 
     static constexpr const char* _internalPkgName = "com.common.android.ext.InternalInterfaceManager";
     static constexpr const char* _adsManagerPkgName = "com.common.android.ad.AdHelper";

@@ -23,6 +23,7 @@
 #include "engine/core/object.h"
 #include "engine/net/web_request.h"
 #include "engine/sched/behaviour.h"
+#include "game/context/game_context.h"
 #include "game/platform/remote_config.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ public:
     static constexpr const char* kTapParticleName = "tap3";
 
     // The one instance while it lives (nullptr before the launch scene).
-    static GameManager* Instance() { return instance_.Get(); }
+    static GameManager* Instance() { return game::Remembered<GameManager>().Get(); }
 
     bool isChild = true;
     std::string bundleID;
@@ -50,9 +51,9 @@ public:
 
     // The hand hint's HideTip: the hint service installs it (it lives above
     // this library). Empty: there is no hint to hide.
-    inline static std::function<void()> hideTip;
+    static std::function<void()>& hideTip() { return Hooks().hideTip; }
     // The click sound; by default the game's sound service plays "button".
-    inline static std::function<void()> playClickSound;
+    static std::function<void()>& playClickSound() { return Hooks().playClickSound; }
 
 protected:
     void Awake() override;
@@ -61,12 +62,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The hooks of this run (kept in the game context).
+    struct TouchHooks {
+        std::function<void()> hideTip;
+        std::function<void()> playClickSound;
+    };
+    static TouchHooks& Hooks() { return game::GameContext::Current().Get<TouchHooks>(); }
     // A plain "tap3" for a launch scene that brings none.
     static engine::Node* MakeTapParticle(engine::Node* parent);
     void ConfigArrived(const std::optional<ExtConfig>& config);
     void TouchFeedback();
 
-    inline static engine::Handle<GameManager> instance_;
     std::optional<ExtConfig> remoteConfig_;
     engine::WebRequestId request_ = 0;
 };

@@ -22,7 +22,7 @@
 #include <string>
 
 #include "game/platform/runtime_permission_script.h"
-#include "game/util/component_singleton.h"
+#include "game/context/component_singleton.h"
 
 namespace engine {
 class Node;

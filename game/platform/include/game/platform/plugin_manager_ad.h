@@ -31,14 +31,15 @@
 
 #include "engine/core/event.h"
 #include "engine/host/advert_names.h"
-#include "game/util/component_singleton.h"
+#include "game/context/component_singleton.h"
 
 namespace platform {
 
 class PluginManagerAD : public shell::ComponentSingleton<PluginManagerAD> {
     COMPONENT(PluginManagerAD, shell::ComponentSingleton<PluginManagerAD>)
 public:
-    static constexpr const char* kNodeName = engine::host::kAdReceiverNode;
+    // The platform's advert library sends its answers to this node by name.
+    static constexpr const char* kNodeName = "PluginManagerAD";
     // ShowCloseBanner's delay.
     static constexpr float kBannerDelaySeconds = 30.0f;
 

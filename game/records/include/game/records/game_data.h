@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "engine/render/texture.h"
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace data {
 

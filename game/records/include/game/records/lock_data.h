@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace data {
 

@@ -8,7 +8,7 @@
 // reads as level 0 (not owned).
 #include <vector>
 
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace data {
 

@@ -151,9 +151,9 @@ class ResManager : public engine::Behaviour {
 
     int CurrentCount() const { return m_CurrentCount; }
     // The shared table (read-only views for tools and tests).
-    static const std::map<std::string, AssetPtr>& LoadedAssets() { return m_LoadedKV; }
-    static const std::map<std::string, AssetPtr>& FailedAssets() { return m_LoadFailedKV; }
-    static const std::map<std::string, AssetPtr>& LoadingAssets() { return m_LoadingAssets; }
+    static const std::map<std::string, AssetPtr>& LoadedAssets() { return K().loaded; }
+    static const std::map<std::string, AssetPtr>& FailedAssets() { return K().failed; }
+    static const std::map<std::string, AssetPtr>& LoadingAssets() { return K().loading; }
 
   protected:
     void Awake() override;
@@ -187,10 +187,13 @@ class ResManager : public engine::Behaviour {
     // The file URL of a url inside a folder kind; empty when it would leave it.
     std::string FileAddress(AssetPath path, std::string_view url) const;
 
-    static engine::Handle<ResManager> m_instance;
-    static std::map<std::string, AssetPtr> m_LoadedKV;
-    static std::map<std::string, AssetPtr> m_LoadFailedKV;
-    static std::map<std::string, AssetPtr> m_LoadingAssets;
+    // What outlives the component, for one run (kept in the game context): the instance and the
+    // assets by id.
+    struct Kept {
+        engine::Handle<ResManager> instance;
+        std::map<std::string, AssetPtr> loaded, failed, loading;
+    };
+    static Kept& K();
     int m_CurrentCount = 0;
     uint32_t disposeGeneration_ = 0;  // moves on with every DisposeAll
     uint64_t sceneLoadedSubscription_ = 0;

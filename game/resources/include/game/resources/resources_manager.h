@@ -43,7 +43,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "game/resources/bundle_object.h"
-#include "game/util/component_singleton.h"
+#include "game/context/component_singleton.h"
 #include "game/resources/load_data.h"
 #include "game/util/ordered_map.h"
 #include "game/resources/scene_infor.h"

@@ -14,7 +14,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "game/resources/bundle_object.h"
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace shell {
 

@@ -25,6 +25,7 @@
 
 #include "engine/core/type_registry.h"
 #include "engine/sched/behaviour.h"
+#include "game/context/game_context.h"
 #include "game/resources/load_data.h"
 
 namespace shell {
@@ -39,7 +40,8 @@ public:
         std::function<void(TransitionScene&)> unsubscribe;
         std::function<void()> show;
     };
-    inline static AdHooks adHooks;
+    // The hooks of this run (kept in the game context).
+    static AdHooks& adHooks() { return game::GameContext::Current().Get<AdHooks>(); }
 
     float deltaTime = 0;
     bool isLoadEnded = false;

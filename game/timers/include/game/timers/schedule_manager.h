@@ -59,7 +59,6 @@ class ScheduleManager : public engine::Behaviour {
     // Calls the action; false (with one log line) when its owner is gone.
     static bool Fire(const ScheduleAction& action);
 
-    static engine::Handle<ScheduleManager> _inst;
     std::map<ScheduleAction::Key, bool> schedules;
 };
 

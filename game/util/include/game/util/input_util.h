@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/ui/pointer_events.h"
+#include "game/context/game_context.h"
 
 namespace shell {
 
@@ -13,7 +14,8 @@ class InputUtil {
   public:
     // While true, every test answers that the pointer is over the interface
     // (a page that blocks the scene sets it).
-    static inline bool isOnUI = false;
+    // One flag a run (in the game context).
+    static bool& isOnUI() { return game::GameContext::Current().Get<PointerBlock>().isOnUI; }
 
     // isOnUI, or IsPointerOverGamelet().
     static bool CheckMouseOnUI();
@@ -28,6 +30,9 @@ class InputUtil {
     static bool IsPointerOverGamelet(const engine::Node* canvas, engine::Vec2 screenPosition);
 
   private:
+    struct PointerBlock {
+        bool isOnUI = false;
+    };
     static std::vector<engine::RaycastResult> m_list;  // reused between calls
 };
 

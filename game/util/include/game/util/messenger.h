@@ -32,8 +32,9 @@ class Messenger {
     static size_t ListenerCount(std::string_view eventName);
     static void Cleanup();
 
-  private:
     using Listeners = engine::Event<const engine::MessageArg&>;
+
+  private:
     static std::map<std::string, Listeners, std::less<>>& Events();
 };
 

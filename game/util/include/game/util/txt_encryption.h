@@ -12,7 +12,7 @@
 // their input back unchanged, as they do on every failure.
 #include <string>
 
-#include "game/util/singleton.h"
+#include "game/context/singleton.h"
 
 namespace shell {
 

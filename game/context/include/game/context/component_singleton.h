@@ -6,8 +6,9 @@
 // Instance() answers the remembered component while it lives; otherwise it
 // looks for a component of type T in the open scenes, remembers it and marks
 // its node to survive scene changes. It never creates one: without such a
-// node it answers nullptr. The instance is remembered by handle, so a
-// destroyed component reads as none.
+// node it answers nullptr. The game context of the running engine remembers
+// the instance by handle, so a destroyed component reads as none and a new
+// engine starts with none.
 //
 // OnDestroy is the destruction hook: it forgets the instance. A derived type
 // that overrides it calls ComponentSingleton<T>::OnDestroy().
@@ -16,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/core/destroy.h"
 #include "engine/sched/behaviour.h"
+#include "game/context/game_context.h"
 
 namespace shell {
 
@@ -23,6 +25,7 @@ template <typename T>
 class ComponentSingleton : public engine::Behaviour {
 public:
     static T* Instance() {
+        engine::Handle<T>& m_Instance = game::Remembered<T>();
         if (T* t = m_Instance.Get()) return t;
         engine::Engine* e = engine::Engine::Current();
         if (!e) return nullptr;
@@ -35,15 +38,14 @@ public:
 
     // Destroys the node that carries the instance (none: nothing happens).
     static void Destroy() {
-        if (T* t = m_Instance.Get()) engine::Destroy(t->GetNode());
+        if (T* t = game::Remembered<T>().Get()) engine::Destroy(t->GetNode());
     }
 
 protected:
-    void OnDestroy() override {
-        if (m_Instance.Get() == static_cast<T*>(this)) m_Instance = engine::Handle<T>();
-    }
+    // The remembered instance, for a derived type that takes it itself.
+    static engine::Handle<T>& InstanceHandle() { return game::Remembered<T>(); }
 
-    inline static engine::Handle<T> m_Instance;
+    void OnDestroy() override { game::ForgetRemembered<T>(static_cast<T*>(this)); }
 };
 
 }  // namespace shell
