@@ -108,7 +108,7 @@ void RealAquarium::WritePlayer(const std::string& prefsFile) {
         Prefs::SetFloat(home::DecorData::PositionKey(decor[i], 0, 'Z'),
                         -0.1f * static_cast<float>(i));
     }
-    data::PrefsArray::SetStringArray("SaveDecorData", decor);
+    records::PrefsArray::SetStringArray("SaveDecorData", decor);
     Prefs::Save();
     Prefs::Install(std::move(previous));
 }

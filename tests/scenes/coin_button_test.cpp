@@ -12,7 +12,7 @@
 namespace scenes::test {
 namespace {
 
-int FishGold() { return data::GameData::Instance().FishGetGold; }
+int FishGold() { return records::GameData::Instance().FishGetGold; }
 
 TEST(CoinButton, FishProduceIntoTheButtonUpToOneHundredAndNoCoinsFlyOnceItIsFull) {
     SceneHarness h;

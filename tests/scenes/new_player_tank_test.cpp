@@ -50,9 +50,9 @@ TEST(NewPlayerTank, StartsWithTheSeededFishTheGiftTheDefaultDressAndTheFirstBack
 
     engine::Node* doll = h.Find(Tank("BG/model"));
     ASSERT_NE(doll, nullptr);
-    auto* model = doll->GetComponent<styling::ModelController>();
+    auto* model = doll->GetComponent<doll::ModelController>();
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->cData, styling::DressData::Instance().initializedData) << "the default dress";
+    EXPECT_EQ(model->cData, doll::DressData::Instance().initializedData) << "the default dress";
     EXPECT_TRUE(SpriteIs(h.SpriteOf(model->top.Get()), "top_1")) << h.SpriteOf(model->top.Get());
     EXPECT_TRUE(SpriteIs(h.SpriteOf(model->lip.Get()), "r_lipstick1_3")) << "mouth frame 3 in the tank";
     EXPECT_FALSE(h.HasPref("SaveDressData")) << "looking at the doll stores nothing";

@@ -133,7 +133,7 @@ TEST(Persistence, ASuitDressesTheDollAndIsSaved) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     home::MainGame* tank = TankOf(h);
-    auto* model = h.Find(Tank("BG/model"))->GetComponent<styling::ModelController>();
+    auto* model = h.Find(Tank("BG/model"))->GetComponent<doll::ModelController>();
     ASSERT_TRUE(tank && model);
     // Suit 2: earring 19, necklace 4, toushi 4, top 4, fish 10, waist 4, tail 4, magic 3.
     tank->ChangeSuit(2);
@@ -144,11 +144,11 @@ TEST(Persistence, ASuitDressesTheDollAndIsSaved) {
     EXPECT_EQ(dressed[16], 3);
     EXPECT_TRUE(SpriteIs(h.SpriteOf(model->top.Get()), "top_4"));
     EXPECT_TRUE(h.HasPref("SaveDressData")) << "the suit is saved at once";
-    EXPECT_EQ(styling::DressData::Instance().saveDress, dressed);
+    EXPECT_EQ(doll::DressData::Instance().saveDress, dressed);
 
     ASSERT_TRUE(h.Relaunch(BootSetup{}));
     ASSERT_TRUE(h.OpenMain());
-    model = h.Find(Tank("BG/model"))->GetComponent<styling::ModelController>();
+    model = h.Find(Tank("BG/model"))->GetComponent<doll::ModelController>();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->cData, dressed) << "the doll comes back in her suit";
     EXPECT_TRUE(SpriteIs(h.SpriteOf(model->top.Get()), "top_4"));

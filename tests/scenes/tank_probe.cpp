@@ -16,7 +16,7 @@ std::string Hub(const std::string& path) { return std::string(kHub) + "/" + path
 std::string Button(const std::string& path) { return std::string(kButtons) + "/" + path; }
 std::string Tank(const std::string& path) { return std::string(kGame) + "/" + path; }
 
-int Gold() { return data::GameData::Instance().GetGoldNum(); }
+int Gold() { return records::GameData::Instance().GetGoldNum(); }
 
 home::MainGame* TankOf(const SceneHarness& h) {
     engine::Node* root = h.Find(kGame);

@@ -30,7 +30,7 @@ TEST(TwoRuns, EachRunOfTheHomeHasItsOwnStoreClockAndServices) {
         setup.ints.emplace_back("GoldNum", 777);
         ASSERT_TRUE(h.BootIntoMain(setup));
         firstContext = &game::GameContext::Of(h.Engine());
-        EXPECT_EQ(data::GameData::Instance().GetGoldNum(), 777);
+        EXPECT_EQ(records::GameData::Instance().GetGoldNum(), 777);
         EXPECT_EQ(h.TextOf(Hub("Common/gold/txt")).value_or("<none>"), "777");
         EXPECT_EQ(h.PrefString("BtntipTime"), "2025/06/01");
         // What a run leaves in its services: a page that blocked the scene's touches, a
@@ -48,8 +48,8 @@ TEST(TwoRuns, EachRunOfTheHomeHasItsOwnStoreClockAndServices) {
     EXPECT_EQ(shell::ResourcesManager::CurrentSceneName(), "start") << "the new run starts at its own launch";
     ASSERT_TRUE(h.OpenMain());
     EXPECT_NE(&game::GameContext::Of(h.Engine()), firstContext);
-    EXPECT_EQ(data::GameData::Instance().GetGoldNum(), data::GameData::kStartGold) << "a new player's gold";
-    EXPECT_EQ(h.TextOf(Hub("Common/gold/txt")).value_or("<none>"), std::to_string(data::GameData::kStartGold));
+    EXPECT_EQ(records::GameData::Instance().GetGoldNum(), records::GameData::kStartGold) << "a new player's gold";
+    EXPECT_EQ(h.TextOf(Hub("Common/gold/txt")).value_or("<none>"), std::to_string(records::GameData::kStartGold));
     EXPECT_EQ(h.PrefString("BtntipTime"), "2026/12/24") << "the day is the second run's";
     EXPECT_NE(h.PrefInt("GoldNum"), 777) << "the second run reads its own store";
     EXPECT_FALSE(shell::InputUtil::isOnUI()) << "the first run's touch block leaked";

@@ -17,7 +17,7 @@ void PlayGameSound(std::string_view soundName) {
 
 // The hook's slot is constant-initialised (nullptr), so this dynamic
 // initialiser can run in any order relative to game_data's.
-[[maybe_unused]] const bool kInstalled = (data::SetSoundPlayer(&PlayGameSound), true);
+[[maybe_unused]] const bool kInstalled = (records::SetSoundPlayer(&PlayGameSound), true);
 
 }  // namespace
 }  // namespace ui

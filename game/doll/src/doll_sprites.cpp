@@ -3,11 +3,11 @@
 #include "game/resources/builtin_sprites.h"
 #include "game/resources/resoureces_searcher.h"
 
-namespace styling {
+namespace doll {
 
 DollSpriteSource GameDollSprites() {
     return {[](const std::string& name) { return shell::ResourecesSearcher::Instance().GetSprite(name); },
             &shell::LoadBuiltinSprite};
 }
 
-}  // namespace styling
+}  // namespace doll

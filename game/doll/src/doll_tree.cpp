@@ -4,7 +4,7 @@
 #include "engine/tween/tween_preset.h"
 #include "game/doll/model_controller.h"
 
-namespace styling {
+namespace doll {
 namespace {
 
 using engine::Node;
@@ -116,4 +116,4 @@ ModelController* BuildDoll(Node* parent, const DollTreeOptions& options) {
     return doll->AddComponent<ModelController>();
 }
 
-}  // namespace styling
+}  // namespace doll

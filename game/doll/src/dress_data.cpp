@@ -5,7 +5,7 @@
 #include "game/records/prefs_array.h"
 #include "game/doll/dress_part.h"
 
-namespace styling {
+namespace doll {
 namespace {
 constexpr const char* kSaveDressKey = "SaveDressData";
 }
@@ -21,13 +21,13 @@ std::vector<int> DressData::Completed(const std::vector<int>& stored) {
 
 void DressData::Load() {
     initializedData = Completed({});
-    const std::vector<int> stored = data::PrefsArray::GetIntArray(kSaveDressKey);
+    const std::vector<int> stored = records::PrefsArray::GetIntArray(kSaveDressKey);
     saveDress = stored.empty() ? initializedData : Completed(stored);
 }
 
 void DressData::SaveDressData(const std::vector<int>& temp) {
     saveDress = Completed(temp);
-    data::PrefsArray::SetIntArray(kSaveDressKey, saveDress);
+    records::PrefsArray::SetIntArray(kSaveDressKey, saveDress);
 }
 
-}  // namespace styling
+}  // namespace doll

@@ -13,7 +13,7 @@
 #include "game/doll/dress_data.h"
 #include "game/doll/dress_part.h"
 
-namespace styling {
+namespace doll {
 namespace {
 
 using engine::Node;
@@ -349,4 +349,4 @@ void ModelController::BlinkEye() {
             blink->DORestart();
 }
 
-}  // namespace styling
+}  // namespace doll

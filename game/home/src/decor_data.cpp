@@ -52,7 +52,7 @@ DecorData::DecorData(const std::optional<std::string>& infoText)
             limits.push_back(type.placed ? std::min(values[1], kMaxPlacedCopies) : values[1]);
         }
     }
-    std::vector<std::string> stored = data::PrefsArray::GetStringArray(kSaveKey);
+    std::vector<std::string> stored = records::PrefsArray::GetStringArray(kSaveKey);
     if (!stored.empty()) saveDecor = std::move(stored);
 }
 
@@ -66,7 +66,7 @@ int DecorData::GetDecorLimit(std::string_view type, int n) const {
 
 bool DecorData::SaveDecorData(std::vector<std::string> names) {
     saveDecor = std::move(names);
-    return data::PrefsArray::SetStringArray(kSaveKey, saveDecor);
+    return records::PrefsArray::SetStringArray(kSaveKey, saveDecor);
 }
 
 std::string DecorData::PositionKey(std::string_view name, int index, char axis) {

@@ -34,7 +34,7 @@ FishData::FishData(const std::optional<std::string>& infoText)
         fishLimit[kind - 1] = values[3];
     }
     childFish.assign(kKinds, 0);
-    std::vector<int> stored = data::PrefsArray::GetIntArray(kChildKey);
+    std::vector<int> stored = records::PrefsArray::GetIntArray(kChildKey);
     if (!stored.empty()) {
         childFish = std::move(stored);
         if (childFish.size() < static_cast<size_t>(kKinds)) childFish.resize(kKinds, 0);
@@ -53,7 +53,7 @@ bool FishData::SetChildFish(int kind, int colorNum) {
         return false;
     }
     childFish[kind - 1] = colorNum;
-    return data::PrefsArray::SetIntArray(kChildKey, childFish);
+    return records::PrefsArray::SetIntArray(kChildKey, childFish);
 }
 
 void FishData::SetCChooseFishChild(int kind) {

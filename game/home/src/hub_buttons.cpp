@@ -27,7 +27,7 @@ void MainUI::OpenScene(const std::string& sceneName, bool withAds) {
 void MainUI::EggBtnClick() {
     PlayClick();
     DismissTip("eggBtn", "eggBtnTip");
-    OpenScene("egg", data::GameData::Instance().isshowADs());
+    OpenScene("egg", records::GameData::Instance().isshowADs());
 }
 
 void MainUI::MakeBtnClick() {
@@ -43,15 +43,15 @@ void MainUI::DressBtnClick() {
 
 void MainUI::PetBtnClick() {
     PlayClick();
-    OpenScene("petgame", data::GameData::Instance().isshowADs());
+    OpenScene("petgame", records::GameData::Instance().isshowADs());
 }
 
 void MainUI::PetCollectBtnClick() {
-    OpenScene("petcollect", data::GameData::Instance().isshowADs());
+    OpenScene("petcollect", records::GameData::Instance().isshowADs());
 }
 
 void MainUI::BabyBtnClick() {
-    OpenScene("babygame", data::GameData::Instance().isshowADs());
+    OpenScene("babygame", records::GameData::Instance().isshowADs());
 }
 
 void MainUI::CamBtnClick() {
@@ -60,7 +60,7 @@ void MainUI::CamBtnClick() {
     // The shot is for the photo scene only: without it there is nothing to hand it to.
     if (resources && resources->sceneMap.contains("photoscene"))
         if (MainGame* game = gameC.Get()) game->SaveTex();
-    OpenScene("photoscene", data::GameData::Instance().isshowADs());
+    OpenScene("photoscene", records::GameData::Instance().isshowADs());
 }
 
 // --- pages of the hub -------------------------------------------------------------

@@ -15,7 +15,7 @@ std::string FormatOnlineClock(long long seconds) {
 
 std::string OnlineClockText(std::string_view onlineTimeStr, engine::DateTime now) {
     const std::optional<int64_t> elapsed =
-        data::WholeUnitsSince(onlineTimeStr, data::TimeUnit::Seconds, now);
+        records::WholeUnitsSince(onlineTimeStr, records::TimeUnit::Seconds, now);
     return elapsed ? FormatOnlineClock(*elapsed) : std::string();
 }
 
@@ -26,7 +26,7 @@ std::optional<int> OnlineGiftWaitMinutes(int rewardType) {
 }
 
 bool IsLaterDay(std::string_view stamp, engine::DateTime now) {
-    const std::optional<engine::DateTime> then = data::ParseStamp(stamp);
+    const std::optional<engine::DateTime> then = records::ParseStamp(stamp);
     if (!then) return false;
     return engine::WholeDaysBetween(then->DateOnly(), now.DateOnly()) > 0;
 }

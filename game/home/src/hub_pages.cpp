@@ -44,7 +44,7 @@ int BabyFishKind(std::string_view name) {
 // --- the coin button ----------------------------------------------------------------
 
 void MainUI::GenerateFishGold(int amount, engine::Vec3 from) {
-    data::GameData& player = data::GameData::Instance();
+    records::GameData& player = records::GameData::Instance();
     if (player.FishGetGold >= kFishGoldCap) return;
     if (engine::Text* counter = goldtxt.Get())
         PlayGoldEffect(amount, from, counter->GetNode()->GetPosition());
@@ -54,7 +54,7 @@ void MainUI::GenerateFishGold(int amount, engine::Vec3 from) {
 
 void MainUI::GoldBtnClick() {
     PlayClick();
-    const int fishGold = data::GameData::Instance().FishGetGold;
+    const int fishGold = records::GameData::Instance().FishGetGold;
     if (fishGold <= 0) return;
     SetActiveAt("BtnContainer/goldBtn/tip", false);
     ++RewardTimes;
@@ -73,7 +73,7 @@ void MainUI::GoldBtnClick() {
 // Pays `multiple` times the fish gold there is now (what the fish produced while a page was up
 // counts too) and resets it; nothing when there is none.
 void MainUI::PayFishGold(int multiple) {
-    data::GameData& player = data::GameData::Instance();
+    records::GameData& player = records::GameData::Instance();
     const int fishGold = player.FishGetGold;
     if (fishGold <= 0) return;
     GenerateGold(fishGold * multiple);
@@ -170,7 +170,7 @@ void MainUI::YesSellbtnClick() {
     PlayClick();
     if (engine::Node* item = sellTrans.Get()) {
         ui::AudioPlayer::Instance().PlaySound("coin2");
-        data::GameData::Instance().ChangeGoodNum(item->GetName(), -1);
+        records::GameData::Instance().ChangeGoodNum(item->GetName(), -1);
         GenerateGold(std::max(sellPrice, 0) / kSellShare, item);
         if (const int kind = BabyFishKind(item->GetName()); kind > 0)
             FishData::Instance().SetChildFish(kind, 0);

@@ -192,17 +192,17 @@ void MainGame::Awake() {
 
     // The doll: the layout's when it has one, otherwise built here.
     engine::Node* doll = mainBG.Get() ? mainBG.Get()->FindChild("model") : nullptr;
-    styling::ModelController* controller =
-        doll ? doll->GetComponent<styling::ModelController>() : nullptr;
+    doll::ModelController* controller =
+        doll ? doll->GetComponent<doll::ModelController>() : nullptr;
     if (!controller && mainBG.Get()) {
         if (doll) engine::DestroyImmediate(doll);
         controller =
-            styling::BuildDoll(mainBG.Get(), {.name = "model", .baseOrder = kDollBaseOrder});
+            doll::BuildDoll(mainBG.Get(), {.name = "model", .baseOrder = kDollBaseOrder});
         engine::Node* built = controller->GetNode();
         built->SetLocalPosition(kDollPosition);
         built->SetLocalScale({kDollScale, kDollScale, 1});
     }
-    model = engine::Handle<styling::ModelController>(controller);
+    model = engine::Handle<doll::ModelController>(controller);
 }
 
 // --- opening the scene ---------------------------------------------------------------------------
@@ -213,8 +213,8 @@ void MainGame::Start() {
     if (!hub && e) hub = e->Scenes().FindObjectOfType<MainUI>(true);
     gameUI = engine::Handle<MainUI>(hub);
 
-    if (styling::ModelController* doll = model.Get()) {
-        doll->DressByData(styling::DressData::Instance().saveDress);
+    if (doll::ModelController* doll = model.Get()) {
+        doll->DressByData(doll::DressData::Instance().saveDress);
         doll->PlayMouthAnimation(3);
     }
 
@@ -240,7 +240,7 @@ void MainGame::Start() {
            static_cast<float>(engine::Random::Range(kDirtFirstSecond, kDirtLastSecond + 1)));
 
     const std::string stamp = engine::Prefs::GetString("PetBabyWaitTime", "");
-    if (!stamp.empty() && data::MoreThanSince(stamp, data::TimeUnit::Seconds, kBabyHatchSeconds)) {
+    if (!stamp.empty() && records::MoreThanSince(stamp, records::TimeUnit::Seconds, kBabyHatchSeconds)) {
         FishData::Instance().GenerateFishChild();
         engine::Prefs::SetString("PetBabyWaitTime", "");
     }
@@ -249,7 +249,7 @@ void MainGame::Start() {
 
     engine::Node* pets = ChildOf(mainBG, "allpet");
     engine::Node* gift = ChildOf(mainBG, "gift");
-    const int pet = data::GameData::Instance().cChoosePetNum;
+    const int pet = records::GameData::Instance().cChoosePetNum;
     if (pet != 0) {
         // The chosen pet shows; a number outside 1-9 shows the pet corner with no pet in it.
         for (int j = 1; j <= kPets; ++j)
@@ -562,8 +562,8 @@ void MainGame::MoveBGLeft(engine::Node* button) {
 // --- showing and hiding --------------------------------------------------------------------------
 
 void MainGame::ShowCompanion(bool show) {
-    if (styling::ModelController* doll = model.Get()) doll->GetNode()->SetActive(show);
-    const bool hasPet = data::GameData::Instance().cChoosePetNum != 0;
+    if (doll::ModelController* doll = model.Get()) doll->GetNode()->SetActive(show);
+    const bool hasPet = records::GameData::Instance().cChoosePetNum != 0;
     if (engine::Node* companion = ChildOf(mainBG, hasPet ? "allpet" : "gift"))
         companion->SetActive(show);
     if (engine::Node* dirt = ChildOf(mainBG, "clean")) dirt->SetActive(show);
@@ -589,7 +589,7 @@ void MainGame::SetDragDress(bool canDrag) {
 // --- the doll, pictures, the pet -----------------------------------------------------------------
 
 void MainGame::ChangeSuit(int n) {
-    styling::ModelController* doll = model.Get();
+    doll::ModelController* doll = model.Get();
     if (!doll) return;
     doll->DressBySuit(n);
     doll->SaveData();
@@ -599,7 +599,7 @@ void MainGame::SaveTex() {
     ShotFun* shot = shotCon.Get();
     if (!shot) return;
     if (engine::TexturePtr picture = shot->ShotFullScreen(ShotFun::SaveType::NotSave))
-        data::GameData::Instance().saveTex = std::move(picture);
+        records::GameData::Instance().saveTex = std::move(picture);
 }
 
 void MainGame::GiftSpriteClick(engine::Node* /*touch*/) {
@@ -608,7 +608,7 @@ void MainGame::GiftSpriteClick(engine::Node* /*touch*/) {
         engine::Log::Info("MainGame: the pet game is not in the game yet");
         return;
     }
-    rm->ChangeScene("petgame", true, data::GameData::Instance().isshowADs());
+    rm->ChangeScene("petgame", true, records::GameData::Instance().isshowADs());
 }
 
 void MainGame::ShowPetBubble() {

@@ -76,7 +76,7 @@ engine::Handle<T> ComponentAt(engine::Node* node) {
 }
 
 engine::DateTime Now() {
-    return data::LocalNow();
+    return records::LocalNow();
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ REGISTER_COMPONENT(MainUI) {
 // --- life cycle ---------------------------------------------------------------
 
 void MainUI::Awake() {
-    data::CommonUI::Awake();
+    records::CommonUI::Awake();
     suitPage = HandleOf(At("suitPage"));
     dailyrewardPage = HandleOf(At("dailyRewardPage"));
     shopPage = HandleOf(At("shop"));
@@ -176,7 +176,7 @@ void MainUI::Awake() {
 }
 
 void MainUI::Start() {
-    data::CommonUI::Start();
+    records::CommonUI::Start();
     ui::AudioPlayer::Instance().PlayBgMusic("bgm_fishtank");
     if (engine::Node* game = gameContainer.Get())
         gameC = engine::Handle<MainGame>(game->GetComponent<MainGame>());
@@ -205,7 +205,7 @@ void MainUI::Start() {
                     engine::Prefs::GetInt(key) != 1);
     InvokeRepeating("ShowGameTip", 4.0f, 5.0f);
     // The seven-day page of a later feature would show itself here when due.
-    SetActiveAt("BtnContainer/onlinegiftBtn/tip", data::LockData::Instance().RewardType != 0);
+    SetActiveAt("BtnContainer/onlinegiftBtn/tip", records::LockData::Instance().RewardType != 0);
     SetLabels();
     RefreshTimeTxt();
     InvokeRepeating("RefreshTimeTxt", 1.0f, 1.0f);
@@ -246,7 +246,7 @@ void MainUI::StartFirstVisit() {
 
 void MainUI::StartDailyTips() {
     const std::string stamp = engine::Prefs::GetString(kTipDayKey);
-    const bool haveStamp = data::ParseStamp(stamp).has_value();
+    const bool haveStamp = records::ParseStamp(stamp).has_value();
     const engine::DateTime now = Now();
     if (haveStamp && IsLaterDay(stamp, now)) {
         for (const auto& [button, key] : kDailyTips) engine::Prefs::SetInt(key, 0);
@@ -271,7 +271,7 @@ void MainUI::SetPageLabels() {
 // --- timed calls ----------------------------------------------------------------
 
 void MainUI::RefreshGoldTxt() {
-    const int fishGold = data::GameData::Instance().FishGetGold;
+    const int fishGold = records::GameData::Instance().FishGetGold;
     if (engine::Text* text = goldtxt.Get()) text->SetText(std::to_string(fishGold));
     if (engine::Image* fill = fillGold.Get())
         fill->SetFillAmount(static_cast<float>(fishGold) / static_cast<float>(kFishGoldCap));
@@ -285,7 +285,7 @@ void MainUI::RefreshGoldTxt() {
 void MainUI::RefreshTimeTxt() {
     engine::Text* text = onlineTxt.Get();
     if (!text) return;
-    text->SetText(OnlineClockText(data::GameData::Instance().onlineTimeStr, Now()));
+    text->SetText(OnlineClockText(records::GameData::Instance().onlineTimeStr, Now()));
     // The clock's plate shows only with a time on it.
     if (engine::Node* plate = InContainer("onlinegiftBtn/clockplate"))
         plate->SetActive(!text->GetText().empty());
@@ -294,15 +294,15 @@ void MainUI::RefreshTimeTxt() {
 void MainUI::RefreshOnlineGiftTime() {
     engine::Node* clock = onlineTxt.Get() ? onlineTxt.Get()->GetNode() : nullptr;
     engine::TweenPreset* tween = engine::TweenPreset::Find(BtnOnlineGift.Get(), "");
-    const std::string& since = data::GameData::Instance().onlineTimeStr;
-    if (!data::ParseStamp(since)) {
+    const std::string& since = records::GameData::Instance().onlineTimeStr;
+    if (!records::ParseStamp(since)) {
         if (clock) clock->SetActive(false);
         if (tween) tween->DOPause();
         return;
     }
-    const std::optional<int> wait = OnlineGiftWaitMinutes(data::LockData::Instance().RewardType);
+    const std::optional<int> wait = OnlineGiftWaitMinutes(records::LockData::Instance().RewardType);
     if (!wait) return;
-    if (data::MoreThanSince(since, data::TimeUnit::Minutes, *wait, Now())) {
+    if (records::MoreThanSince(since, records::TimeUnit::Minutes, *wait, Now())) {
         if (clock) clock->SetActive(false);
         if (tween) tween->DOPlay();
         return;

@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 
-namespace data {
+namespace records {
 namespace {
 
 constexpr const char* kCoinTemplatePath = "Common/gold/pos/gold";
@@ -129,4 +129,4 @@ void CommonUI::GrowThen(engine::Node* coin, void (*flyHome)(engine::Node*, float
         });
 }
 
-}  // namespace data
+}  // namespace records

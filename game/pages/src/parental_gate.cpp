@@ -58,7 +58,7 @@ void ParentalGate::CheckBtnClick() {
     AudioPlayer::Instance().PlayUIButtonSound();
     if (date.empty()) return;
     const int year = std::stoi(date);  // at most four digits: always fits
-    if (Passes(year, data::LocalNow().Year())) {
+    if (Passes(year, records::LocalNow().Year())) {
         onParentAgree.Invoke();
         return;
     }

@@ -193,12 +193,12 @@ engine::Node* UIManager::ShowEffectParticle3D(const std::string& name, engine::V
 void UIManager::isShowEvalute(engine::Node* canvas) {
     if (engine::Prefs::GetInt("Evalute", 0) != 0) return;
     const std::string last = engine::Prefs::GetString("EvaluteTime", "");
-    if (std::optional<int64_t> days = data::WholeUnitsSince(last, data::TimeUnit::Days); days && *days == 0)
+    if (std::optional<int64_t> days = records::WholeUnitsSince(last, records::TimeUnit::Days); days && *days == 0)
         return;
     if (GameTime > 2) {
         GameTime = 0;
         ShowEvalute(canvas);
-        engine::Prefs::SetString("EvaluteTime", data::NowStamp());
+        engine::Prefs::SetString("EvaluteTime", records::NowStamp());
     } else {
         ++GameTime;
     }

@@ -89,7 +89,7 @@ void GameManager::Update() {
 
 void GameManager::TouchFeedback() {
     if (playClickSound()) playClickSound()();
-    else data::PlayGameSound("button");
+    else records::PlayGameSound("button");
     if (engine::Node* tap = particleTrans.Get()) {
         if (engine::Camera* camera = engine::Camera::Main()) {
             engine::Vec3 world = camera->ScreenToWorldPoint(engine::Input::MousePosition());

@@ -7,7 +7,7 @@
 #include "game/records/game_sound.h"
 #include "engine/prefs/prefs.h"
 
-namespace data {
+namespace records {
 namespace {
 
 using engine::Prefs;
@@ -60,4 +60,4 @@ bool GameData::isshowADs() {
     return c == 2;
 }
 
-}  // namespace data
+}  // namespace records

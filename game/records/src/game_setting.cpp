@@ -1,7 +1,7 @@
 #include "game/records/game_setting.h"
 
-namespace data {
+namespace records {
 
 REGISTER_COMPONENT(GameSetting) {}
 
-}  // namespace data
+}  // namespace records

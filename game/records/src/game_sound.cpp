@@ -1,6 +1,6 @@
 #include "game/records/game_sound.h"
 
-namespace data {
+namespace records {
 namespace {
 SoundPlayer installedPlayer = nullptr;
 }
@@ -15,4 +15,4 @@ void PlayGameSound(std::string_view soundName) {
     if (installedPlayer) installedPlayer(soundName);
 }
 
-}  // namespace data
+}  // namespace records

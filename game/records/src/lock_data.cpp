@@ -9,7 +9,7 @@
 #include "game/records/reward_str.h"
 #include "engine/core/random.h"
 
-namespace data {
+namespace records {
 namespace {
 
 // A lock list written as ascending runs of numbers: {{2, 2}, {4, 6}} is 2, 4, 5, 6.
@@ -162,4 +162,4 @@ bool LockData::IsLocked(std::string_view part, int num) const {
     return std::binary_search(list.begin(), list.end(), num) && IsLockKeyClosed(part, num);
 }
 
-}  // namespace data
+}  // namespace records

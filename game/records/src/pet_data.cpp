@@ -2,7 +2,7 @@
 
 #include "game/records/prefs_array.h"
 
-namespace data {
+namespace records {
 namespace {
 
 std::vector<int> StoredOr(const char* key, std::vector<int> fallback) {
@@ -22,4 +22,4 @@ int PetData::GetPetlevel(int petnum) const {
     return petLevel[petnum - 1];
 }
 
-}  // namespace data
+}  // namespace records

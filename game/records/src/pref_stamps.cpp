@@ -3,7 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 
-namespace data {
+namespace records {
 
 engine::DateTime LocalNow() {
     if (engine::Engine* e = engine::Engine::Current()) return e->GetWallClock().Now();
@@ -52,4 +52,4 @@ bool MoreThanSince(std::string_view stamp, TimeUnit unit, int64_t count) {
     return MoreThanSince(stamp, unit, count, LocalNow());
 }
 
-}  // namespace data
+}  // namespace records

@@ -7,7 +7,7 @@
 #include "engine/text/base64.h"
 #include "engine/text/utf16.h"
 
-namespace data {
+namespace records {
 namespace {
 
 constexpr std::uint8_t kIntArrayType = 1;
@@ -150,4 +150,4 @@ std::vector<std::string> PrefsArray::GetStringArray(std::string_view key) {
     return values;
 }
 
-}  // namespace data
+}  // namespace records

@@ -4,7 +4,7 @@
 
 #include "engine/prefs/prefs.h"
 
-namespace data {
+namespace records {
 
 std::string ItemName(std::string_view part, int num) {
     return std::string(part) + "_" + std::to_string(num);
@@ -33,4 +33,4 @@ std::optional<RewardParts> SplitRewardStr(std::string_view reward) {
     return parts;
 }
 
-}  // namespace data
+}  // namespace records

@@ -23,7 +23,7 @@ REGISTER_COMPONENT(UI_Start) {}
 
 void UI_Start::Start() {
     UIContainer::Start();
-    data::GameData::Instance().onlineTimeStr = data::NowStamp();
+    records::GameData::Instance().onlineTimeStr = records::NowStamp();
     if (const auto& hide = StartupServices::Get().hideBanner) hide();
     AudioPlayer::Instance().PlayBgMusic("bgm_petselect");
     ChangeSign();
@@ -49,7 +49,7 @@ void UI_Start::Start() {
 }
 
 void UI_Start::OnDestroy() {
-    if (signListener_) data::GameSetting::onLanguageChanged().Remove(signListener_);
+    if (signListener_) records::GameSetting::onLanguageChanged().Remove(signListener_);
     signListener_ = 0;
     UIContainer::OnDestroy();
 }
@@ -71,7 +71,7 @@ void UI_Start::SettingBtnClick() {
     AudioPlayer::Instance().PlayUIButtonSound();
     const auto& show = StartupServices::Get().showGameSetting;
     if (!show || !show(GetNode())) return;
-    if (!signListener_) signListener_ = data::GameSetting::onLanguageChanged().Add(this, &UI_Start::ChangeSign);
+    if (!signListener_) signListener_ = records::GameSetting::onLanguageChanged().Add(this, &UI_Start::ChangeSign);
 }
 
 void UI_Start::EvaluteBtnClick() {

@@ -32,7 +32,7 @@ void UI_startAnimation::Start() {
         BindButton(tip, "Btnprivacy", this, [this] { PrivacyBtnClick(); }, kPage);
         BindButton(tip, "Btnservice", this, [this] { ServiceBtnClick(); }, kPage);
     }
-    if (data::GameData::Instance().AgreeService == 1 || !isshowTip || !tip) {
+    if (records::GameData::Instance().AgreeService == 1 || !isshowTip || !tip) {
         if (tip) tip->SetActive(false);
         engine::Node* loading = ChildAt(GetNode(), "loading", kPage);
         if (!loading) {
@@ -57,7 +57,7 @@ void UI_startAnimation::ShowTip() {
 
 void UI_startAnimation::YesBtnClick() {
     AudioPlayer::Instance().PlayUIButtonSound();
-    data::GameData::Instance().AgreeService = 1;
+    records::GameData::Instance().AgreeService = 1;
     engine::Prefs::SetInt("AgreeService", 1);
     CancelInvoke("ShowTip");
     if (engine::Node* tip = tipPage.Get()) tip->SetActive(false);

@@ -173,7 +173,7 @@ TEST_F(AudioPlayerTest, WithoutThePlatformNodeTheSpecialPlayerIsSkipped) {
 }
 
 TEST_F(AudioPlayerTest, ThePlayerRecordsSoundsPlayAsEffects) {
-    data::PlayGameSound("coin2");
+    records::PlayGameSound("coin2");
     EXPECT_THAT(Heard(), ElementsAre("play Sound/Effect/coin2"));
 }
 

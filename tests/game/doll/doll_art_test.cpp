@@ -16,7 +16,7 @@
 #include "tools/bake/art/image.h"
 #include "tools/bake/art/recipe.h"
 
-namespace styling {
+namespace doll {
 namespace {
 
 std::string SourceDir() {
@@ -181,4 +181,4 @@ TEST_F(DollTest, ComposedDollsAreWrittenToLookAt) {
 }
 
 }  // namespace
-}  // namespace styling
+}  // namespace doll

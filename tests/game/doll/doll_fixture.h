@@ -16,7 +16,7 @@
 #include "game/doll/dress_data.h"
 #include "game/doll/model_controller.h"
 
-namespace styling {
+namespace doll {
 
 class DollTest : public ::testing::Test {
   protected:
@@ -55,4 +55,4 @@ class DollTest : public ::testing::Test {
     ModelController* doll = nullptr;
 };
 
-}  // namespace styling
+}  // namespace doll

@@ -7,7 +7,7 @@
 #include "game/records/prefs_array.h"
 #include "engine/prefs/prefs.h"
 
-namespace styling {
+namespace doll {
 namespace {
 
 const std::vector<int> kDefaults = {1, 1, 1, 1, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 1};
@@ -25,7 +25,7 @@ TEST(DressDataTest, SavedDressRoundTripsThroughItsStoredForm) {
     DressData::Instance().Load();
     DressData::Instance().SaveDressData(dress);
     // The stored text is the int-array encoding of exactly these 18 numbers.
-    EXPECT_EQ(engine::Prefs::GetString("SaveDressData"), data::PrefsArray::EncodeIntArray(dress));
+    EXPECT_EQ(engine::Prefs::GetString("SaveDressData"), records::PrefsArray::EncodeIntArray(dress));
     DressData::Instance().saveDress.clear();
     DressData::Instance().Load();
     EXPECT_EQ(DressData::Instance().saveDress, dress);
@@ -46,7 +46,7 @@ TEST(DressDataTest, StoredArraysAreReadAsExactlyEighteenEntries) {
     };
     for (const Case& c : cases) {
         engine::ScopedPrefsStore store;
-        if (!c.stored.empty()) data::PrefsArray::SetIntArray("SaveDressData", c.stored);
+        if (!c.stored.empty()) records::PrefsArray::SetIntArray("SaveDressData", c.stored);
         DressData::Instance().Load();
         EXPECT_EQ(DressData::Instance().saveDress, c.expected) << c.what;
     }
@@ -60,4 +60,4 @@ TEST(DressDataTest, UnreadableStoredValueKeepsTheDefaults) {
 }
 
 }  // namespace
-}  // namespace styling
+}  // namespace doll

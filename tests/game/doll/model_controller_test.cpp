@@ -9,7 +9,7 @@
 #include "engine/tween/tween_preset.h"
 #include "tests/game/doll/doll_fixture.h"
 
-namespace styling {
+namespace doll {
 namespace {
 
 struct ChangeCase {
@@ -219,4 +219,4 @@ TEST_F(DollTest, SlotWithoutARendererIsSkippedButTheDressStillChanges) {
 }
 
 }  // namespace
-}  // namespace styling
+}  // namespace doll

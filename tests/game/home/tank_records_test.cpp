@@ -17,7 +17,7 @@
 namespace home {
 namespace {
 
-using data::PrefsArray;
+using records::PrefsArray;
 using engine::Prefs;
 
 const std::string kFishInfo =

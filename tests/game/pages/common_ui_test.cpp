@@ -20,7 +20,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
-namespace data {
+namespace records {
 namespace {
 
 using engine::Node;
@@ -217,4 +217,4 @@ TEST_F(CommonUITest, CoinsInFlightDieWithTheirPage) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace records

@@ -318,7 +318,7 @@ TEST_F(PagesTest, RateUsCheckPromptsOnTheFourthCheckOnceADay) {
         engine::Prefs::DeleteKey("EvaluteTime");
         if (c.hoursAgo >= 0) {
             wall->Advance(static_cast<int64_t>(-c.hoursAgo) * 3600);
-            engine::Prefs::SetString("EvaluteTime", data::NowStamp());
+            engine::Prefs::SetString("EvaluteTime", records::NowStamp());
             wall->Advance(static_cast<int64_t>(c.hoursAgo) * 3600);
         }
         const std::string before = engine::Prefs::GetString("EvaluteTime");
@@ -329,7 +329,7 @@ TEST_F(PagesTest, RateUsCheckPromptsOnTheFourthCheckOnceADay) {
         EXPECT_EQ(ui().GameTime, c.opens ? 3 : 0) << "a stopped check changes nothing";
         ui().isShowEvalute(canvas);
         EXPECT_EQ(Live("Evalute") != nullptr, c.opens);
-        EXPECT_EQ(engine::Prefs::GetString("EvaluteTime"), c.opens ? data::NowStamp() : before);
+        EXPECT_EQ(engine::Prefs::GetString("EvaluteTime"), c.opens ? records::NowStamp() : before);
         EXPECT_EQ(ui().GameTime, 0);
         if (engine::Node* page = Live("Evalute")) engine::DestroyImmediate(page);
     }

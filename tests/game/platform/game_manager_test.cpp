@@ -26,7 +26,7 @@ TEST(GameManagerTouch, EveryPressGivesItsFeedbackOnce) {
     engine::Input::Reset();
     std::vector<std::string> sounds;
     gSounds = &sounds;
-    data::SoundPlayer previous = data::SetSoundPlayer(&RecordSound);
+    records::SoundPlayer previous = records::SetSoundPlayer(&RecordSound);
     int hidden = 0;
     GameManager::hideTip() = [&] { ++hidden; };
 
@@ -62,7 +62,7 @@ TEST(GameManagerTouch, EveryPressGivesItsFeedbackOnce) {
     EXPECT_EQ(hidden, 2);
 
     GameManager::hideTip() = nullptr;
-    data::SetSoundPlayer(previous);
+    records::SetSoundPlayer(previous);
     gSounds = nullptr;
     engine::Input::Reset();
     ServiceSettings::Reset();

@@ -10,7 +10,7 @@
 #include "game/records/game_sound.h"
 #include "engine/prefs/prefs.h"
 
-namespace data {
+namespace records {
 namespace {
 
 using engine::Prefs;
@@ -113,4 +113,4 @@ TEST_F(GameDataTest, EveryThirdSceneChangeShowsAnAdvert) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace records

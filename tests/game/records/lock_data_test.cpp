@@ -15,7 +15,7 @@
 #include "engine/core/random.h"
 #include "engine/prefs/prefs.h"
 
-namespace data {
+namespace records {
 namespace {
 
 // "2,4-6" -> 2, 4, 5, 6: the lock lists as the design writes them.
@@ -257,4 +257,4 @@ TEST(RewardStrTest, RewardStringsSplitIntoWordAndNumber) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace records

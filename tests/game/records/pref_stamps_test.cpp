@@ -8,7 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 
-namespace data {
+namespace records {
 namespace {
 
 using engine::DateTime;
@@ -73,4 +73,4 @@ TEST(PrefStampsTest, NowComesFromTheEnginesWallClock) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace records

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 
-namespace data {
+namespace records {
 namespace {
 
 using engine::Prefs;
@@ -166,4 +166,4 @@ TEST_F(PrefsArrayTest, AbsentOrNonTextEntriesAreRefused) {
 }
 
 }  // namespace
-}  // namespace data
+}  // namespace records

@@ -99,7 +99,7 @@ struct LanguageSlot {
     }
 };
 struct GameDataSlot {
-    static void Reset() { game::GameContext::Current().Remove<data::GameData>(); }
+    static void Reset() { game::GameContext::Current().Remove<records::GameData>(); }
 };
 
 std::string SourceFile(const std::string& rel);
@@ -344,7 +344,7 @@ TEST_F(Consent, RefuseHidesThePageForHalfASecondAndAgreeIsStoredAndFillsTheBar) 
     Click(tip, "yesBtn");
     EXPECT_FALSE(tip->IsActiveSelf());
     EXPECT_EQ(engine::Prefs::GetInt("AgreeService", 0), 1);
-    EXPECT_EQ(data::GameData::Instance().AgreeService, 1);
+    EXPECT_EQ(records::GameData::Instance().AgreeService, 1);
     Run(1.0);
     auto* fill = page->Find("bg/progress/fill")->GetComponent<engine::Image>();
     auto* star = page->Find("bg/progress/star")->GetComponent<engine::RectTransform>();
@@ -359,7 +359,7 @@ TEST_F(Consent, AnAgreedPlayerOrAGameWithoutTheTipSeesNoConsentPage) {
     for (bool agreed : {true, false}) {
         SCOPED_TRACE(agreed);
         engine::Prefs::SetInt("AgreeService", agreed ? 1 : 0);
-        data::GameData::Instance().AgreeService = agreed ? 1 : 0;
+        records::GameData::Instance().AgreeService = agreed ? 1 : 0;
         engine::Node* page = Page("launch/launch.json");
         if (!agreed) page->GetComponent<UI_startAnimation>()->isshowTip = false;
         Run(1.0 / 60);
@@ -377,7 +377,7 @@ using StartPage = StartupTest;
 TEST_F(StartPage, ThePrivacyPageShowsUntilConfirmedOnceAndItsTextOpensAndCloses) {
     engine::Node* page = Page("start/UI.json");
     Run(1.0 / 60);
-    EXPECT_EQ(data::GameData::Instance().onlineTimeStr, "2025/06/01 10:00:00");
+    EXPECT_EQ(records::GameData::Instance().onlineTimeStr, "2025/06/01 10:00:00");
     engine::Node* privacy = page->Find("privacyPage");
     ASSERT_TRUE(privacy->IsActiveSelf());
     Click(page, "privacyPage/privacyBtn");
@@ -407,7 +407,7 @@ TEST_F(Settings, ChoosingALanguageChangesThePageAtOnceAndTellsTheListeners) {
     const std::string englishRate = TextAt(page, "setting/setting/btn_evaluation/txt_evaluation");
     EXPECT_EQ(englishRate, LanguageManager::Instance().GetTargetStr("Rate Us"));
     int raised = 0;
-    data::GameSetting::onLanguageChanged().Add([&] { ++raised; }, page->GetComponent<GameSettingCon>());
+    records::GameSetting::onLanguageChanged().Add([&] { ++raised; }, page->GetComponent<GameSettingCon>());
 
     Click(page, "setting/setting/btn_chooselanguage");
     EXPECT_TRUE(page->Find("setting/setting/chooseLanguage")->IsActiveSelf());

@@ -200,13 +200,13 @@ TEST_F(FishCycleTest, LegsStayInTheTankTurnTheFishAndLastEightToTwelveSeconds) {
 }
 
 TEST_F(FishCycleTest, GoldIsProducedOnAClockDrawnOnce) {
-    data::GameData::Instance().SaveFishGetGold(0);
+    records::GameData::Instance().SaveFishGetGold(0);
     Fish* fish = a.AddFish();
     std::vector<double> paydays;
-    int last = data::GameData::Instance().FishGetGold;
+    int last = records::GameData::Instance().FishGetGold;
     while (paydays.size() < 3 && a.Now() < 200) {
         a.Run(0.1, 0.1);
-        const int now = data::GameData::Instance().FishGetGold;
+        const int now = records::GameData::Instance().FishGetGold;
         if (now != last) {
             EXPECT_EQ(now - last, kGold);
             paydays.push_back(a.Now());
@@ -223,7 +223,7 @@ TEST_F(FishCycleTest, GoldIsProducedOnAClockDrawnOnce) {
     EXPECT_NEAR(paydays[2] - paydays[1], period, 0.11);
     engine::Destroy(fish->GetNode());
     a.Run(0.1);
-    data::GameData::Instance().SaveFishGetGold(0);
+    records::GameData::Instance().SaveFishGetGold(0);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ Aquarium::Aquarium()
     info.fishReward[0] = kReward;
     info.fishLimit[0] = 5;
 
-    data::GameData::Instance().SaveFishGetGold(0);  // the player record outlives a test
+    records::GameData::Instance().SaveFishGetGold(0);  // the player record outlives a test
     InstallSprites();
     InstallAdvertClass();
     BuildTank();
@@ -305,7 +305,7 @@ std::vector<std::string> Aquarium::Effects() {
     return out;
 }
 
-int Aquarium::Gold() const { return data::GameData::Instance().GetGoldNum(); }
+int Aquarium::Gold() const { return records::GameData::Instance().GetGoldNum(); }
 
 std::string Aquarium::Counter() const {
     const engine::Text* text = uiRoot->Find("Common/gold/txt")->GetComponent<engine::Text>();

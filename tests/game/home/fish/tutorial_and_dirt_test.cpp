@@ -50,7 +50,7 @@ TEST_F(TutorialAndDirtTest, TheTutorialFishPaysTwoTwiceThenLeavesWithTheGuideMas
     a.Run(60, 0.1);
     EXPECT_EQ(fish->cDemand, "food");
     EXPECT_EQ(tip->GetPosition(), (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(data::GameData::Instance().FishGetGold, 0);
+    EXPECT_EQ(records::GameData::Instance().FishGetGold, 0);
     a.Heard();
 
     // Medicine before food is ignored.

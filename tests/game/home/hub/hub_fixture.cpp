@@ -56,7 +56,7 @@ void WriteTexts(const std::filesystem::path& root) {
 // The game's services of the test's engine: the player record made anew from the test's store,
 // and a copy of the shipped texts (read once for every test).
 struct GameDataSlot {
-    static void Reset() { game::GameContext::Current().Remove<data::GameData>(); }
+    static void Reset() { game::GameContext::Current().Remove<records::GameData>(); }
 };
 struct LanguageSlot {
     static void Put(const ui::LanguageManager* manager) {
@@ -216,15 +216,15 @@ std::vector<std::string> HubTest::Effects() {
 }
 
 int HubTest::Gold() const {
-    return data::GameData::Instance().GetGoldNum();
+    return records::GameData::Instance().GetGoldNum();
 }
 
 int HubTest::FishGold() const {
-    return data::GameData::Instance().FishGetGold;
+    return records::GameData::Instance().FishGetGold;
 }
 
 void HubTest::SetFishGold(int amount) {
-    data::GameData& player = data::GameData::Instance();
+    records::GameData& player = records::GameData::Instance();
     player.SaveFishGetGold(0);
     player.SaveFishGetGold(amount);
 }

@@ -152,13 +152,13 @@ TEST_F(HubTest, OnlineClockCountsSinceTheStartPageAndIsBlankWithoutAStamp) {
                 {"yesterday", ""}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.since);
-        data::GameData::Instance().onlineTimeStr = row.since;
+        records::GameData::Instance().onlineTimeStr = row.since;
         Open();
         EXPECT_EQ(TextAt("BtnContainer/onlinegiftBtn/txt"), row.shown);
         engine::Destroy(ui);
         engine.Step(0.05);
     }
-    data::GameData::Instance().onlineTimeStr = "2026/03/10 09:59:00";
+    records::GameData::Instance().onlineTimeStr = "2026/03/10 09:59:00";
     Open();
     EXPECT_EQ(TextAt("BtnContainer/onlinegiftBtn/txt"), "1:00");
     Run(3.2);
@@ -180,8 +180,8 @@ TEST_F(HubTest, OnlineGiftStateFollowsTheWaitOfTheRewardType) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.since) + " type " + std::to_string(row.rewardType));
-        data::GameData::Instance().onlineTimeStr = row.since;
-        data::LockData::Instance().RewardType = row.rewardType;
+        records::GameData::Instance().onlineTimeStr = row.since;
+        records::LockData::Instance().RewardType = row.rewardType;
         Open();
         hub->RefreshOnlineGiftTime();
         EXPECT_EQ(Shown("BtnContainer/onlinegiftBtn/txt"), row.clockShown);
@@ -194,13 +194,13 @@ TEST_F(HubTest, OnlineGiftStateFollowsTheWaitOfTheRewardType) {
         engine::Destroy(ui);
         engine.Step(0.05);
     }
-    data::LockData::Instance().RewardType = 9;  // outside the table: nothing changes
-    data::GameData::Instance().onlineTimeStr = "2026/03/10 09:58:00";
+    records::LockData::Instance().RewardType = 9;  // outside the table: nothing changes
+    records::GameData::Instance().onlineTimeStr = "2026/03/10 09:58:00";
     Open();
     hub->RefreshOnlineGiftTime();
     EXPECT_TRUE(Shown("BtnContainer/onlinegiftBtn/txt"));
     EXPECT_EQ(hub->totalSeconds, 0);
-    data::LockData::Instance().RewardType = 1;
+    records::LockData::Instance().RewardType = 1;
 }
 
 TEST_F(HubTest, TutorialEndHidesTheSideButtonsTwoSecondsLater) {

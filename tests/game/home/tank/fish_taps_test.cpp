@@ -37,12 +37,12 @@ TEST_F(TankTest, ATapOnTheBubbleServesTheWishOnceWhateverTheWish) {
 
     // A food wish: the bubble's own touch is off, so the tap reaches the fish body, one tap.
     fish->GenerateFoodDemand();
-    const int gold = data::GameData::Instance().GetGoldNum();
+    const int gold = records::GameData::Instance().GetGoldNum();
     EXPECT_EQ(ClickOn(bubble), fishNode);
     EXPECT_EQ(fish->clickNums, 1);
     Run(2.5);  // the tap window, then the bob of the crumbs
     EXPECT_EQ(fish->cDemand, "");
-    EXPECT_EQ(data::GameData::Instance().GetGoldNum(), gold + reward);
+    EXPECT_EQ(records::GameData::Instance().GetGoldNum(), gold + reward);
 
     // The advert wish: the bubble takes the tap itself, once, and the wish ends.
     fish->CancelInvoke("GenerateMedicineDemand");

@@ -45,7 +45,7 @@ TEST_P(OpeningTest, BuildsTheTankFromTheStore) {
     const OpeningCase& c = GetParam();
     if (!c.owned.empty()) Prefs::SetInt("isfirstData", 1);
     for (const auto& [name, count] : c.owned) Prefs::SetInt(name, count);
-    if (!c.childArray.empty()) data::PrefsArray::SetIntArray("FishChildData", c.childArray);
+    if (!c.childArray.empty()) records::PrefsArray::SetIntArray("FishChildData", c.childArray);
     if (c.bg) Prefs::SetInt("MainBGNum", c.bg);
     if (c.ground) Prefs::SetInt("MainGroundNum", c.ground);
     if (c.pet) Prefs::SetInt("ShowPetNum", c.pet);
@@ -152,7 +152,7 @@ TEST_P(HatchTest, HatchesOnlyAfterMoreThanTenMinutes) {
         EXPECT_GE(hue, 10);
         EXPECT_LE(hue, 49);
         EXPECT_EQ(HueOf(babies[0]), static_cast<float>(hue));
-        EXPECT_EQ(data::PrefsArray::GetIntArray("FishChildData")[5], hue);
+        EXPECT_EQ(records::PrefsArray::GetIntArray("FishChildData")[5], hue);
         EXPECT_EQ(Prefs::GetString("PetBabyWaitTime", "unset"), "");
     } else {
         EXPECT_TRUE(babies.empty());
@@ -179,7 +179,7 @@ TEST_F(TankTest, BackgroundAndGroundNumbersPersistAcrossVisits) {
 
 TEST_F(TankTest, ABabyAlreadyInTheTankIsRecolouredNotDoubled) {
     Prefs::SetInt("isfirstData", 1);
-    data::PrefsArray::SetIntArray("FishChildData", Babies({{4, 20}}));
+    records::PrefsArray::SetIntArray("FishChildData", Babies({{4, 20}}));
     OpenTank();
     FishData::Instance().SetChildFish(4, 33);
     game->GenerateChildFish(4, false);

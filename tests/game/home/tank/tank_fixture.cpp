@@ -87,8 +87,8 @@ TankTest::~TankTest() {
 }
 
 void TankTest::ForgetRecords() {
-    SingletonSlot<data::GameData>::Drop();
-    SingletonSlot<styling::DressData>::Drop();
+    SingletonSlot<records::GameData>::Drop();
+    SingletonSlot<doll::DressData>::Drop();
     FishData::DropInstance();
     DecorData::DropInstance();
 }
@@ -96,7 +96,7 @@ void TankTest::ForgetRecords() {
 void TankTest::OpenTank(bool withHub) {
     static std::shared_ptr<const engine::Node> gameTemplate = LoadTemplate("main/Game.json");
     ASSERT_TRUE(gameTemplate);
-    data::GameData::Instance();  // the player record exists before any scene, as in the game
+    records::GameData::Instance();  // the player record exists before any scene, as in the game
     scene = &engine.Scenes().OpenEmptyScene("main");
     if (withHub) {
         static std::shared_ptr<const engine::Node> uiTemplate = LoadTemplate("main/UI.json");

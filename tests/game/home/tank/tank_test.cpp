@@ -78,7 +78,7 @@ TEST_F(TankTest, DecorModeAndShopsHideWhatWouldBeInTheWay) {
         OpenTank();
         engine::Node* doll = At("BG/model");
         ASSERT_NE(doll, nullptr);
-        ASSERT_NE(doll->GetComponent<styling::ModelController>(), nullptr);
+        ASSERT_NE(doll->GetComponent<doll::ModelController>(), nullptr);
         game->ShowFish(false);
         for (const char* path : {"BG/allfish", "BG/model", c.companion, "BG/clean"})
             EXPECT_FALSE(At(path)->IsActiveSelf()) << path;
@@ -95,18 +95,18 @@ TEST_F(TankTest, DecorModeAndShopsHideWhatWouldBeInTheWay) {
 
 TEST_F(TankTest, ASuitDressesTheDollAndIsSaved) {
     OpenTank();
-    styling::ModelController* doll = At("BG/model")->GetComponent<styling::ModelController>();
+    doll::ModelController* doll = At("BG/model")->GetComponent<doll::ModelController>();
     const std::vector<int> before = doll->cData;
     game->ChangeSuit(2);
     EXPECT_NE(doll->cData, before);
-    EXPECT_EQ(styling::DressData::Instance().saveDress, doll->cData);
-    EXPECT_EQ(data::PrefsArray::GetIntArray("SaveDressData"), doll->cData);
+    EXPECT_EQ(doll::DressData::Instance().saveDress, doll->cData);
+    EXPECT_EQ(records::PrefsArray::GetIntArray("SaveDressData"), doll->cData);
     // The next visit dresses her in it.
     LeaveTank();
     ForgetRecords();
     OpenTank();
-    EXPECT_EQ(At("BG/model")->GetComponent<styling::ModelController>()->cData,
-              styling::DressData::Instance().saveDress);
+    EXPECT_EQ(At("BG/model")->GetComponent<doll::ModelController>()->cData,
+              doll::DressData::Instance().saveDress);
 }
 
 TEST_F(TankTest, TheGiftBoxOpensNoSceneTheGameHasNoRecordOf) {
@@ -124,7 +124,7 @@ TEST_F(TankTest, TheCameraKeepsAFullScreenPictureForTheNextScene) {
         engine::RenderSystem render(engine, *display);
         OpenTank();
         game->SaveTex();
-        const engine::TexturePtr shot = data::GameData::Instance().saveTex;
+        const engine::TexturePtr shot = records::GameData::Instance().saveTex;
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(shot->Width(), 384);
         EXPECT_EQ(shot->Height(), 512);
@@ -138,7 +138,7 @@ TEST_F(TankTest, TheCameraKeepsAFullScreenPictureForTheNextScene) {
         EXPECT_NEAR(area->Width(), 60, 1);
         EXPECT_NEAR(area->Height(), 40, 1);
         LeaveTank();
-        EXPECT_EQ(data::GameData::Instance().saveTex, shot) << "it outlives the tank";
+        EXPECT_EQ(records::GameData::Instance().saveTex, shot) << "it outlives the tank";
         engine.Shutdown();
     }
 }
@@ -182,7 +182,7 @@ TEST_F(TankTest, NewArrivalsWaitUnderTheLightThenStart) {
 
 TEST_F(TankTest, NothingRunsIntoASwimmerOrATankThatIsGone) {
     Prefs::SetInt("isfirstData", 1);
-    data::PrefsArray::SetIntArray("FishChildData", std::vector<int>(40, 0));
+    records::PrefsArray::SetIntArray("FishChildData", std::vector<int>(40, 0));
     OpenTank();
     FishData::Instance().SetChildFish(8, 40);
     // Sold while waiting under the light.

@@ -7,7 +7,7 @@
 
 #include "engine/render/sprite.h"
 
-namespace styling {
+namespace doll {
 
 struct DollSpriteSource {
     std::function<engine::SpritePtr(const std::string& name)> byName;
@@ -18,4 +18,4 @@ struct DollSpriteSource {
 // kept, for paths. A path that finds no file gives none with one warning.
 DollSpriteSource GameDollSprites();
 
-}  // namespace styling
+}  // namespace doll

@@ -10,7 +10,7 @@
 
 #include "engine/core/node.h"
 
-namespace styling {
+namespace doll {
 
 class ModelController;
 
@@ -24,4 +24,4 @@ struct DollTreeOptions {
 // Builds the doll under `parent` and returns its controller (undressed: call DressByData).
 ModelController* BuildDoll(engine::Node* parent, const DollTreeOptions& options = {});
 
-}  // namespace styling
+}  // namespace doll

@@ -10,7 +10,7 @@
 
 #include "game/context/singleton.h"
 
-namespace styling {
+namespace doll {
 
 class DressData : public shell::Singleton<DressData> {
   public:
@@ -28,4 +28,4 @@ class DressData : public shell::Singleton<DressData> {
     static std::vector<int> Completed(const std::vector<int>& stored);
 };
 
-}  // namespace styling
+}  // namespace doll

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace styling {
+namespace doll {
 
 inline constexpr int kDressLength = 18;
 
@@ -28,4 +28,4 @@ inline std::optional<int> DressIndex(std::string_view word) {
     return std::nullopt;
 }
 
-}  // namespace styling
+}  // namespace doll

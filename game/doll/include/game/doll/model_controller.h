@@ -20,7 +20,7 @@
 #include "engine/sched/behaviour.h"
 #include "game/doll/doll_sprites.h"
 
-namespace styling {
+namespace doll {
 
 class ModelController : public engine::Behaviour {
     COMPONENT(ModelController, engine::Behaviour)
@@ -103,4 +103,4 @@ class ModelController : public engine::Behaviour {
     bool blinkStarted_ = false;
 };
 
-}  // namespace styling
+}  // namespace doll

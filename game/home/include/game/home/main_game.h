@@ -25,7 +25,7 @@
 #include "engine/ui/drag_components.h"
 #include "game/scenes/game_container.h"
 
-namespace styling {
+namespace doll {
 class ModelController;
 }
 
@@ -50,7 +50,7 @@ class MainGame : public shell::GameContainer {
     engine::Handle<engine::Node> mainBG;        // "BG"
     engine::Handle<engine::Node> childfish;     // "Prefab/childfish"
     engine::Handle<MainUI> gameUI;              // found when first enabled
-    engine::Handle<styling::ModelController> model;  // "BG/model"
+    engine::Handle<doll::ModelController> model;  // "BG/model"
     engine::Handle<ShotFun> shotCon;            // "shotFun"
     engine::Handle<engine::Node> petBubble;     // "BG/allpet/bubble"
     engine::Handle<engine::Node> alldress;      // "BG/alldress"

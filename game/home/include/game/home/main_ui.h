@@ -32,8 +32,8 @@ namespace home {
 
 class MainGame;
 
-class MainUI : public data::CommonUI {
-    COMPONENT(MainUI, data::CommonUI)
+class MainUI : public records::CommonUI {
+    COMPONENT(MainUI, records::CommonUI)
   public:
     // Found when the page is made (paths below the UI root; "BtnContainer/..." where noted).
     engine::Handle<engine::Node> suitPage;         // "suitPage"

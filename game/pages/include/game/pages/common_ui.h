@@ -17,7 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/scenes/ui_container.h"
 
-namespace data {
+namespace records {
 
 class CommonUI : public shell::UIContainer {
     COMPONENT(CommonUI, shell::UIContainer)
@@ -50,4 +50,4 @@ class CommonUI : public shell::UIContainer {
                   engine::Vec3 endPos);
 };
 
-}  // namespace data
+}  // namespace records

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-class GameSettingCon : public data::GameSetting {
-    COMPONENT(GameSettingCon, data::GameSetting)
+class GameSettingCon : public records::GameSetting {
+    COMPONENT(GameSettingCon, records::GameSetting)
   public:
     enum class confirmType { evalute = 0, privacyPolicy = 1, serviceTerms = 2, share = 3, none = 4 };
 

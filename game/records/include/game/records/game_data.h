@@ -17,7 +17,7 @@
 #include "engine/render/texture.h"
 #include "game/context/singleton.h"
 
-namespace data {
+namespace records {
 
 class GameData : public shell::Singleton<GameData> {
   public:
@@ -53,4 +53,4 @@ class GameData : public shell::Singleton<GameData> {
     static constexpr int kFishGoldCap = 100;
 };
 
-}  // namespace data
+}  // namespace records

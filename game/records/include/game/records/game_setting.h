@@ -11,7 +11,7 @@
 #include "engine/sched/behaviour.h"
 #include "game/context/game_context.h"
 
-namespace data {
+namespace records {
 
 class GameSetting : public engine::Behaviour {
     COMPONENT(GameSetting, engine::Behaviour)
@@ -26,4 +26,4 @@ class GameSetting : public engine::Behaviour {
     };
 };
 
-}  // namespace data
+}  // namespace records

@@ -6,7 +6,7 @@
 // the record. Until one is installed, a request plays nothing.
 #include <string_view>
 
-namespace data {
+namespace records {
 
 using SoundPlayer = void (*)(std::string_view soundName);
 
@@ -15,4 +15,4 @@ SoundPlayer SetSoundPlayer(SoundPlayer player);
 // Plays `soundName` once through the installed player.
 void PlayGameSound(std::string_view soundName);
 
-}  // namespace data
+}  // namespace records

@@ -13,7 +13,7 @@
 
 #include "game/context/singleton.h"
 
-namespace data {
+namespace records {
 
 class LockData : public shell::Singleton<LockData> {
   public:
@@ -73,4 +73,4 @@ class LockData : public shell::Singleton<LockData> {
     bool IsLocked(std::string_view part, int num) const;
 };
 
-}  // namespace data
+}  // namespace records

@@ -10,7 +10,7 @@
 
 #include "game/context/singleton.h"
 
-namespace data {
+namespace records {
 
 class PetData : public shell::Singleton<PetData> {
   public:
@@ -27,4 +27,4 @@ class PetData : public shell::Singleton<PetData> {
     static constexpr int kPetCount = 9;
 };
 
-}  // namespace data
+}  // namespace records

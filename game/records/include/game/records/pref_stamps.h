@@ -17,7 +17,7 @@
 
 #include "engine/core/wall_time.h"
 
-namespace data {
+namespace records {
 
 enum class TimeUnit { Seconds, Minutes, Hours, Days };
 
@@ -37,4 +37,4 @@ std::optional<int64_t> WholeUnitsSince(std::string_view stamp, TimeUnit unit);
 bool MoreThanSince(std::string_view stamp, TimeUnit unit, int64_t count, engine::DateTime now);
 bool MoreThanSince(std::string_view stamp, TimeUnit unit, int64_t count);
 
-}  // namespace data
+}  // namespace records

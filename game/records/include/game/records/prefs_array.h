@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace data {
+namespace records {
 
 class PrefsArray {
   public:
@@ -40,4 +40,4 @@ class PrefsArray {
     static constexpr int kMaxStringUnits = 255;
 };
 
-}  // namespace data
+}  // namespace records

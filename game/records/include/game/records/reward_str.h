@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace data {
+namespace records {
 
 inline constexpr const char* kGoldReward = "diamond_30";
 
@@ -27,4 +27,4 @@ void OpenLock(std::string_view part, int num);
 // Splits at the first "_"; none when there is no "_" or no whole decimal number after it.
 std::optional<RewardParts> SplitRewardStr(std::string_view reward);
 
-}  // namespace data
+}  // namespace records
