@@ -9,6 +9,10 @@
 
 #include "tools/bake/sound/dsp.h"
 
+// sphinxbase's grammar parser keeps a few small blocks of every grammar it reads after the
+// decoder is freed; the leak checker of the sanitizer builds is told to let them be.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libsphinxbase.so\n"; }
+
 namespace bake::sound::test {
 
 namespace {
