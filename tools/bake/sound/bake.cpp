@@ -12,7 +12,6 @@
 #include "engine/core/log.h"
 #include "tools/bake/sound/dsp.h"
 #include "tools/bake/sound/fields.h"
-#include "tools/bake/sound/speak.h"
 
 namespace bake::sound {
 

@@ -6,7 +6,6 @@
 
 #include "tools/bake/sound/dsp.h"
 #include "tools/bake/sound/notation.h"
-#include "tools/bake/sound/speak.h"
 
 namespace bake::sound {
 
