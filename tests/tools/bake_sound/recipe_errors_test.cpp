@@ -121,6 +121,18 @@ TEST(BakeSoundRecipeErrors, FileLevelProblemsNameTheFile) {
     EXPECT_EQ(both->size(), 2u);
 }
 
+// What only the speech engine can tell (a voice it lacks) stops the bake the same way.
+TEST(BakeSoundRecipeErrors, AVoiceTheSpeechEngineLacksStopsTheBake) {
+    auto recipes = ParseRecipes(
+        R"({"recipes": [{"name": "hi", "kind": "voice", "folder": "Voice/English", "about": "a",
+                         "say": "Hi!", "voice": "xx-nowhere"}]})",
+        "voices.json");
+    ASSERT_TRUE(recipes);
+    std::string error;
+    EXPECT_FALSE(BakeRecipe(recipes->front(), EncodeSettings{}, nullptr, &error));
+    EXPECT_EQ(error, "voices.json: recipe 'hi': espeak-ng has no voice 'xx-nowhere'");
+}
+
 struct CoverageCase {
     const char* label;
     const char* names;     // names.json

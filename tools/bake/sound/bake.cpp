@@ -238,8 +238,9 @@ uint32_t StreamSerial(const Recipe& recipe) {
 
 std::optional<std::vector<uint8_t>> BakeRecipe(const Recipe& recipe, const EncodeSettings& settings,
                                                Pcm* rendered, std::string* error) {
-    Pcm pcm = Render(recipe, error);
-    if (pcm.samples.empty()) return std::nullopt;
+    std::string problem;
+    Pcm pcm = Render(recipe, &problem);
+    if (pcm.samples.empty()) return Report(problem, error), std::nullopt;
     auto bytes = Encode(recipe, pcm, settings, {}, error);
     if (rendered != nullptr) *rendered = std::move(pcm);
     return bytes;
@@ -284,8 +285,9 @@ std::optional<std::vector<BakedSound>> BakeSounds(const std::string& assetsFolde
             sound.seconds = found->seconds;
             sound.peak = found->peak;
         } else {
-            const Pcm pcm = Render(recipe, error);
-            if (pcm.samples.empty()) return std::nullopt;
+            std::string problem;
+            const Pcm pcm = Render(recipe, &problem);
+            if (pcm.samples.empty()) return Report(problem, error), std::nullopt;
             sound.seconds = pcm.Seconds();
             sound.peak = pcm.Peak();
             const std::string stamp = StampText({fingerprint, sound.seconds, sound.peak});
