@@ -22,7 +22,7 @@ using nlohmann::json;
 
 // Raised whenever the synthesiser's output for an unchanged recipe changes, so that files
 // stamped by an older baker are made again.
-constexpr int kSynthVersion = 2;
+constexpr int kSynthVersion = 3;
 
 constexpr const char* kVoiceLanguages[] = {"English", "Chinese"};
 
@@ -67,7 +67,8 @@ bool WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
 std::string Fingerprint(const Recipe& recipe, const EncodeSettings& settings) {
     const std::string text = ResourcePath(recipe) + "|" + recipe.text + "|" +
                              FormatExtension(settings.format) + "|" +
-                             FormatNumber(settings.quality) + "|" + std::to_string(kSynthVersion);
+                             FormatNumber(settings.quality) + "|" + std::to_string(kSynthVersion) +
+                             (recipe.kind == RecipeKind::Voice ? "|" + SpeechEngineVersion() : "");
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx",
                   static_cast<unsigned long long>(HashSeed(text.data(), text.size())));
@@ -237,7 +238,9 @@ uint32_t StreamSerial(const Recipe& recipe) {
 
 std::optional<std::vector<uint8_t>> BakeRecipe(const Recipe& recipe, const EncodeSettings& settings,
                                                Pcm* rendered, std::string* error) {
-    Pcm pcm = Render(recipe);
+    std::string problem;
+    Pcm pcm = Render(recipe, &problem);
+    if (pcm.samples.empty()) return Report(problem, error), std::nullopt;
     auto bytes = Encode(recipe, pcm, settings, {}, error);
     if (rendered != nullptr) *rendered = std::move(pcm);
     return bytes;
@@ -282,7 +285,9 @@ std::optional<std::vector<BakedSound>> BakeSounds(const std::string& assetsFolde
             sound.seconds = found->seconds;
             sound.peak = found->peak;
         } else {
-            const Pcm pcm = Render(recipe);
+            std::string problem;
+            const Pcm pcm = Render(recipe, &problem);
+            if (pcm.samples.empty()) return Report(problem, error), std::nullopt;
             sound.seconds = pcm.Seconds();
             sound.peak = pcm.Peak();
             const std::string stamp = StampText({fingerprint, sound.seconds, sound.peak});

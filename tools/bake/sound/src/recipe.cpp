@@ -198,7 +198,9 @@ std::string ReadLayer(const json& value, const std::string& where, const Recipe&
         if (!g.Ok()) f.Fail(g.Error().substr(f.Where().size() + 2));
     }
     f.RejectUnknown();
-    if (f.Ok() && layer->start >= recipe.length) {
+    // A voice whose length follows its speech cannot tell yet; its layers end with the clip.
+    const bool lengthKnown = recipe.length > 0.0;
+    if (f.Ok() && lengthKnown && layer->start >= recipe.length) {
         f.Fail("starts at " + FormatNumber(layer->start) + " s, after the sound's end (" +
                FormatNumber(recipe.length) + " s)");
     }
@@ -342,61 +344,29 @@ std::string ReadEffectLayers(Fields& f, Recipe* recipe, bool required) {
     return {};
 }
 
-// One syllable of a voice: its spelling is checked here so that a typo names the syllable.
-std::string ReadSyllable(const json& value, const std::string& where, double gap,
-                         Syllable* syllable) {
-    Fields f(value, where);
-    syllable->say = f.RequiredString("say");
-    if (f.Ok()) {
-        if (std::string problem = CheckSpelling(syllable->say); !problem.empty()) {
-            f.Fail("'" + syllable->say + "' does not read: " + problem);
-        }
-    }
-    syllable->hold = f.Number("hold", 0.08, 2.0, 0.25);
-    syllable->gain = f.Number("gain", 0.0, 2.0, 1.0);
-    syllable->gap = f.Number("gap", 0.0, 2.0, gap);
-    if (const json* pitch = f.Get("pitch"); pitch != nullptr && f.Ok()) {
-        auto inRange = [](const json& v) {
-            return v.is_number() && std::abs(v.get<double>()) <= 24.0;
-        };
-        if (inRange(*pitch)) {
-            syllable->pitch = {pitch->get<double>()};
-        } else if (pitch->is_array() && !pitch->empty() && pitch->size() <= 8 &&
-                   std::all_of(pitch->begin(), pitch->end(), inRange)) {
-            for (const json& point : *pitch) syllable->pitch.push_back(point.get<double>());
-        } else {
-            f.Fail("'pitch' must be semitones (-24..24) or a contour of up to 8 of them (got " +
-                   pitch->dump() + ")");
-        }
-    }
-    f.RejectUnknown();
-    return f.Error();
+// The espeak-ng voice of each voice folder: the second female variant, whose words the
+// recogniser keeps hearing right across the widest range of pitches and rates.
+std::string DefaultSpeechVoice(const std::string& folder) {
+    return folder == "Voice/Chinese" ? "cmn-latn-pinyin+f2" : "en-us+f2";
 }
 
 std::string ReadVoiceBody(Fields& f, Recipe* recipe) {
-    SpeechVoice& speech = recipe->speech;
-    speech.pitch = f.Number("pitch", 80.0, 1000.0, speech.pitch);
-    speech.formantScale = f.Number("formantScale", 0.7, 1.6, speech.formantScale);
-    speech.breath = f.Number("breath", 0.0, 1.0, speech.breath);
-    speech.vibrato = f.Number("vibrato", 0.0, 2.0, speech.vibrato);
-    const double gap = f.Number("gap", 0.0, 2.0, 0.04);
+    Speech& speech = recipe->speech;
+    const Speech defaults;  // the game's voice, unless the recipe says otherwise
+    speech.line.text = f.RequiredString("say");
+    if (f.Ok() && speech.line.text.find_first_not_of(" \t") == std::string::npos) {
+        f.Fail("'say' is empty");
+    }
+    speech.line.voice = f.String("voice", DefaultSpeechVoice(recipe->folder));
+    speech.line.rate = f.Int("rate", 80, 300, defaults.line.rate);
+    speech.line.pitch = f.Int("pitch", 0, 100, defaults.line.pitch);
+    speech.line.range = f.Int("range", 0, 100, defaults.line.range);
+    speech.line.formantScale = f.Number("formantScale", 0.8, 1.4, defaults.line.formantScale);
+    speech.lowpass = f.Number("lowpass", 0.0, kMaxFreq, defaults.lowpass);
+    speech.highpass = f.Number("highpass", 0.0, kMaxFreq, defaults.highpass);
     ReadEffects(f, *recipe, &recipe->echo, &recipe->reverb);
-    const json* syllables = f.Get("syllables");
-    if (f.Ok() && (syllables == nullptr || !syllables->is_array() || syllables->empty())) {
-        f.Fail("'syllables' must be a non-empty list");
-    }
-    if (!f.Ok()) return f.Error();
-    for (size_t i = 0; i < syllables->size(); ++i) {
-        Syllable syllable;
-        std::string problem = ReadSyllable(
-            (*syllables)[i], f.Where() + ": syllable " + std::to_string(i + 1), gap, &syllable);
-        if (!problem.empty()) return problem;
-        speech.syllables.push_back(std::move(syllable));
-    }
-    // The clip lasts until the speech ends plus room for its echo or reverb to ring.
-    const double spoken = SpeechSeconds(speech);
-    const double ring = recipe->reverb.mix > 0.0 || recipe->echo.mix > 0.0 ? 0.45 : 0.12;
-    recipe->length = f.Number("length", spoken, 60.0, spoken + ring);
+    // The speech's own length is known once it is spoken; a set length cuts or pads it.
+    recipe->length = f.Number("length", 0.1, 60.0, 0.0);
     return ReadEffectLayers(f, recipe, false);
 }
 

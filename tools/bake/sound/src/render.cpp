@@ -25,7 +25,7 @@ uint64_t Seed(const Recipe& recipe, uint64_t a, uint64_t b) {
 
 double Semitones(double freq, double semitones) { return freq * std::pow(2.0, semitones / 12.0); }
 
-void EffectEvents(const Recipe& recipe, std::vector<Event>* events) {
+void EffectEvents(const Recipe& recipe, double length, std::vector<Event>* events) {
     for (size_t l = 0; l < recipe.layers.size(); ++l) {
         const Layer& layer = recipe.layers[l];
         // The arpeggio's copies, as (time offset, semitones, gain).
@@ -68,8 +68,8 @@ void EffectEvents(const Recipe& recipe, std::vector<Event>* events) {
             event.note.gain = placed[c].gain;
             event.note.seed = Seed(recipe, l, c);
             // A loop wraps its notes around; a one-shot simply ends.
-            if (recipe.loop) event.start = std::fmod(event.start, recipe.length);
-            if (event.start < recipe.length) events->push_back(event);
+            if (recipe.loop) event.start = std::fmod(event.start, length);
+            if (event.start < length) events->push_back(event);
         }
     }
 }
@@ -128,16 +128,35 @@ float Pcm::Peak() const {
     return peak;
 }
 
-Pcm Render(const Recipe& recipe) {
+Pcm Render(const Recipe& recipe, std::string* error) {
+    // A voice's speech comes first: unless the recipe sets a length, the clip lasts as long as
+    // the speech plus room for its echo or reverb to ring.
+    std::vector<float> speech;
+    double seconds = recipe.length;
+    if (recipe.kind == RecipeKind::Voice) {
+        std::string problem;
+        auto spoken = Speak(recipe.speech.line, &problem);
+        if (!spoken) {
+            if (error != nullptr) *error = RecipeLabel(recipe) + ": " + problem;
+            return {};
+        }
+        speech = std::move(*spoken);
+        FilterBuffer(speech, recipe.speech.lowpass, recipe.speech.highpass);
+        if (seconds <= 0.0) {
+            const double ring = recipe.reverb.mix > 0.0 || recipe.echo.mix > 0.0 ? 0.45 : 0.12;
+            seconds = static_cast<double>(speech.size()) / kSampleRate + ring;
+        }
+    }
+
     std::vector<Event> events;
     if (recipe.kind == RecipeKind::Music) {
         MusicEvents(recipe, &events);
     } else {
-        EffectEvents(recipe, &events);  // a voice's layers too
+        EffectEvents(recipe, seconds, &events);  // a voice's layers too
     }
 
     const int channels = recipe.Channels();
-    const size_t length = static_cast<size_t>(std::llround(recipe.length * kSampleRate));
+    const size_t length = static_cast<size_t>(std::llround(seconds * kSampleRate));
 
     // A loop is rendered after `periods` earlier copies of itself so that everything that
     // spills over its end is already sounding at its start.
@@ -182,10 +201,7 @@ Pcm Render(const Recipe& recipe) {
 
     if (recipe.kind == RecipeKind::Voice) {
         // Speech is mono and never loops, so it simply starts the clip.
-        const std::vector<float> speech = RenderSpeech(
-            recipe.speech, length, HashSeed(recipe.folder.data(), recipe.folder.size(), 17) ^
-                                       Seed(recipe, 4242, 0));
-        for (size_t i = 0; i < length; ++i) {
+        for (size_t i = 0; i < std::min(length, speech.size()); ++i) {
             dry[0][preroll + i] += speech[i];
             send[0][preroll + i] += speech[i];
         }

@@ -17,11 +17,11 @@
 //     "instruments": { "bell": { "wave": "sine", "fm": { "ratio": 3.5, "index": 1.2 } } },
 //     "tracks": [ { "instrument": "bell", "octave": 5, "notes": "1 3 5 3 | ..." } ] }
 //
-// or a voice clip, syllables for the formant synthesiser (see speech.h), with optional
-// effect layers under it:
+// or a voice clip, a line for the speech engine (see speak.h) in the game's friendly voice,
+// softened by a gentle filter, with optional effect layers under it:
 //
 //   { "name": "great", "kind": "voice", "folder": "Voice/English", "about": "...",
-//     "pitch": 300, "syllables": [ { "say": "greit", "hold": 0.4, "pitch": [3, -2] } ] }
+//     "say": "Great!", "pitch": 90, "rate": 135 }
 //
 // Every field is checked when the file is read: unknown fields, numbers out of range, unknown
 // waves, scales, instruments and notes fail with one sentence naming the file and the recipe.
@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/bake/sound/speech.h"
+#include "tools/bake/sound/speak.h"
 #include "tools/bake/sound/voice.h"
 
 namespace bake::sound {
@@ -109,6 +109,14 @@ struct Track {
     std::vector<TrackNote> notes;
 };
 
+// A voice clip's speech: the line the engine says, then a gentle band pass that takes the edge
+// off the synthetic highs and the rumble below the voice. The defaults are the game's voice.
+struct Speech {
+    SpokenLine line;
+    double lowpass = 7000.0;  // Hz, 0 = open
+    double highpass = 90.0;   // Hz, 0 = open
+};
+
 struct Recipe {
     std::string name;
     std::string about;
@@ -119,14 +127,15 @@ struct Recipe {
     std::string text;    // the recipe's JSON, compact, for change detection
     RecipeKind kind = RecipeKind::Effect;
     bool loop = false;   // rendered so that its end flows into its start
-    double length = 0.0; // seconds (music: bars x beats x 60 / tempo)
+    double length = 0.0; // seconds (music: bars x beats x 60 / tempo; voices: 0 = the speech
+                         // and room for its echo or reverb to ring)
     double peak = 0.85;  // the rendered sound is scaled to this peak (full scale = 1)
     Echo echo;
     ReverbSettings reverb;
 
     std::vector<Layer> layers;  // effects; voices may add some under the speech
 
-    SpeechVoice speech;  // voices
+    Speech speech;  // voices
 
     double tempo = 100.0;  // music: beats per minute
     int beatsPerBar = 4;

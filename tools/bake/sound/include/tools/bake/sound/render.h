@@ -7,6 +7,7 @@
 // the end are all heard again at the start, so the last sample flows into the first with no
 // click. One-shot sounds end with a short fade so that a cut-off tail does not click either.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "tools/bake/sound/recipe.h"
@@ -23,6 +24,8 @@ struct Pcm {
     float Peak() const;
 };
 
-Pcm Render(const Recipe& recipe);
+// A voice whose speech cannot be spoken gives no samples and one sentence naming the recipe in
+// `*error`; every other recipe always renders.
+Pcm Render(const Recipe& recipe, std::string* error = nullptr);
 
 }  // namespace bake::sound
