@@ -15,7 +15,6 @@
 
 #include "engine/core/event.h"
 #include "engine/core/type_registry.h"
-#include "engine/sched/behaviour.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/scroll_rect.h"
 
