@@ -5,6 +5,8 @@
 #include "engine/core/destroy.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
+#include "game/resources/resoureces_searcher.h"
+#include "game/resources/resources_manager.h"
 
 namespace ui {
 
@@ -48,6 +50,13 @@ T* NativeImage(engine::Node* node, engine::SpritePtr sprite) {
 }
 
 }  // namespace
+
+engine::SpritePtr FindItemSprite(const std::string& name) {
+    if (shell::ResourcesManager::Instance()) return shell::ResourecesSearcher::Instance().GetSprite(name);
+    engine::SpritePtr sprite;
+    if (!engine::AssignSpriteByName(sprite, name)) engine::Log::Warning("item lists: no sprite '" + name + "'");
+    return sprite;
+}
 
 ScrollItem* ItemFactory::Make(engine::Node* content, const std::string& name) const {
     engine::Node* node = content->CreateChild(name);

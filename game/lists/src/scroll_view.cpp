@@ -11,7 +11,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/lists/loop_view_helper.h"
-#include "game/resources/resoureces_searcher.h"
 #include "list_geometry.h"
 
 namespace ui {
@@ -41,6 +40,7 @@ REGISTER_COMPONENT(ScrollView) {
         [](const ScrollView& from, ScrollView& to) { to.lockBeans = from.lockBeans; });
     t.Field("deltaPixel", &ScrollView::deltaPixel);
     t.Field("dragAngle", &ScrollView::dragAngle);
+    t.Field("initOnStart", &ScrollView::initOnStart);
 }
 
 namespace {
@@ -63,8 +63,11 @@ std::string NumberedName(const std::string& pattern, int number) {
 
 void ScrollView::Awake() {
     ScrollRect::Awake();
-    if (!spriteLookup)
-        spriteLookup = [](const std::string& name) { return shell::ResourecesSearcher::Instance().GetSprite(name); };
+    if (!spriteLookup) spriteLookup = FindItemSprite;
+}
+
+void ScrollView::Start() {
+    if (initOnStart && !built_) ManualInit();
 }
 
 engine::RectTransform* ScrollView::Content() const {

@@ -11,6 +11,7 @@
 #include "game/platform/plugin_manager_ad.h"
 #include "game/records/lock_data.h"
 #include "game/resources/resoureces_searcher.h"
+#include "game/resources/resources_manager.h"
 
 namespace ui {
 
@@ -35,8 +36,14 @@ void PlayButton() {
 }  // namespace
 
 void JumpGiftPageUI::Awake() {
+    // Outside a running game (a preview) the sprites the layouts resolve stand in for the lookup.
     if (!spriteLookup)
-        spriteLookup = [](const std::string& name) { return shell::ResourecesSearcher::Instance().GetSprite(name); };
+        spriteLookup = [](const std::string& name) {
+            if (shell::ResourcesManager::Instance()) return shell::ResourecesSearcher::Instance().GetSprite(name);
+            engine::SpritePtr sprite;
+            if (!engine::AssignSpriteByName(sprite, name)) engine::Log::Warning("JumpGiftPageUI: no sprite '" + name + "'");
+            return sprite;
+        };
 }
 
 void JumpGiftPageUI::Start() {

@@ -23,6 +23,10 @@ namespace ui {
 
 using SpriteLookup = std::function<engine::SpritePtr(const std::string&)>;
 
+// The game's lookup (ResourecesSearcher) while a ResourcesManager runs, else the sprites the
+// layouts resolve (a preview); none, logged, for a name neither knows.
+engine::SpritePtr FindItemSprite(const std::string& name);
+
 // The picture of an item. Our masks clip geometry and make no copy of the material, so the
 // material this image draws with is its own one: the grey switch reaches the drawn picture.
 class ItemImage : public engine::Image {

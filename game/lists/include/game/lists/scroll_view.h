@@ -60,6 +60,8 @@ class ScrollView : public engine::ScrollRect, public engine::IPointerDownHandler
     int rankCount = 1;  // 1: one line; more: grid rows (horizontal) or columns (vertical)
     bool Loop = false;
     std::vector<LockBean> lockBeans;
+    // Builds the list when it starts, for layouts that need no page to configure them (previews).
+    bool initOnStart = false;
     // Where item, background and lock pictures come from (the game's lookup by default).
     SpriteLookup spriteLookup;
 
@@ -121,6 +123,7 @@ class ScrollView : public engine::ScrollRect, public engine::IPointerDownHandler
 
   protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
