@@ -93,6 +93,7 @@ bool LockBeansFromJson(std::string_view json, std::vector<LockBean>& out) {
             bean.lockIndex = item.value("lockIndex", 0);
             bean.lockStr = item.value("lockStr", std::string());
             bean.lockNumbers = item.value("lockNumbers", std::vector<int>());
+            bean.price = item.value("price", 0);
         } catch (const nlohmann::json::exception&) {
             engine::Log::Error("lockBeans: a rule with a field of the wrong kind: " + item.dump());
             return false;
@@ -112,6 +113,7 @@ std::string LockBeansToJson(const std::vector<LockBean>& beans) {
         if (bean.lockType == LockType::AfterNumber) item["lockIndex"] = bean.lockIndex;
         if (bean.lockType == LockType::CustomerNumber) item["lockNumbers"] = bean.lockNumbers;
         if (bean.lockType == LockType::LockStr) item["lockStr"] = bean.lockStr;
+        if (bean.price > 0) item["price"] = bean.price;
         root.push_back(std::move(item));
     }
     return root.dump();

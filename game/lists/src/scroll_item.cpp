@@ -5,6 +5,7 @@
 #include "engine/core/destroy.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/resources/resoureces_searcher.h"
 #include "game/resources/resources_manager.h"
 
@@ -21,6 +22,7 @@ REGISTER_COMPONENT(ScrollItem) {
     t.Field("ItemOffset", &ScrollItem::ItemOffset);
     t.Field("lockType", &ScrollItem::lockType);
     t.Field("lockOffset", &ScrollItem::lockOffset);
+    t.Field("lockPrice", &ScrollItem::lockPrice);
 }
 
 namespace {
@@ -95,7 +97,27 @@ void ScrollItem::AddLock(engine::Node* item, const SpriteLookup& sprites) {
     engine::Node* lock = item->FindChild("lock");
     if (!lock) lock = item->CreateChild("lock");
     PlaceAt(lock, lockOffset);
-    NativeImage<engine::Image>(lock, sprites && !lockSprite.empty() ? sprites(lockSprite) : nullptr);
+    auto* picture = NativeImage<engine::Image>(lock, sprites && !lockSprite.empty() ? sprites(lockSprite) : nullptr);
+    picture->raycastTarget = false;
+    if (lockPrice <= 0) return;
+    engine::Node* label = lock->FindChild("price");
+    if (!label) label = lock->CreateChild("price");
+    // A plate left of the lock, inside the cell; digits only, so it reads the same in every
+    // language.
+    const float left = picture->NativeSize().x / 2 + 38;
+    PlaceAt(label, {-left, 0});
+    auto* plate = NativeImage<engine::Image>(label, sprites ? sprites("item_price") : nullptr);
+    plate->raycastTarget = false;
+    engine::Node* digits = label->FindChild("txt");
+    if (!digits) digits = label->CreateChild("txt");
+    PlaceAt(digits, {0, 2})->sizeDelta = {72, 34};
+    auto* text = digits->GetComponent<engine::Text>();
+    if (!text) text = digits->AddComponent<engine::Text>();
+    text->SetText(std::to_string(lockPrice));
+    text->fontSize = 22;
+    text->color = engine::Color::Bytes(0x7a, 0x3e, 0x00);
+    text->alignment = static_cast<int>(engine::TextAnchor::MiddleCenter);
+    text->raycastTarget = false;
 }
 
 void ScrollItem::Unlock() {

@@ -210,6 +210,7 @@ void ScrollView::BuildItems() {
             item->lockType = static_cast<int>(r) + 1;
             item->lockSprite = lockBeans[r].lockSprite;
             item->lockOffset = lockOffset;
+            item->lockPrice = lockBeans[r].price;
         }
         item->AddItem(holder, spriteLookup);
         itemList.push_back(engine::Handle<ScrollItem>(item));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/destroy.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_probe.h"
 #include "tests/game/lists/list_test_support.h"
 
@@ -68,6 +69,7 @@ std::vector<BuildCase> BuildCases() {
         str.lockStr = "3,x,7,,42";
         LockBean customer = Rule(LockType::CustomerNumber, "lock_2");
         customer.lockNumbers = {7};
+        customer.price = 30;
         s.lockBeans = {str, customer};
         cases.push_back({"the later rule names the lock", s, {}, {{3, 1}, {7, 2}}, {"lock_1", "lock_2"}, 800});
     }
@@ -119,6 +121,11 @@ TEST_F(ListTest, BuildsItemsLocksAndSizeWhetherShownOrHidden) {
                     EXPECT_EQ(image->GetSprite()->GetName(), c.lockSprites[locks++]);
                     EXPECT_EQ(lock->GetLocalPosition().x, 20);
                     EXPECT_EQ(lock->GetLocalPosition().y, 20);
+                    // Only a rule with a price labels its locks.
+                    engine::Node* label = lock->FindChild("price");
+                    const int price = s.lockBeans[static_cast<size_t>(expectedRule - 1)].price;
+                    EXPECT_EQ(label != nullptr, price > 0);
+                    if (label) EXPECT_EQ(label->Find("txt")->GetComponent<engine::Text>()->GetText(), std::to_string(price));
                 }
             }
             EXPECT_FLOAT_EQ(list->Content()->GetSize().x, c.contentLength);

@@ -53,6 +53,7 @@ class ListTest : public engine::test::UiTest {
         AddSprite("lock_1", 40, 40);
         AddSprite("lock_2", 30, 30);
         AddSprite("cell", 140, 90);
+        AddSprite("item_price", 72, 34);
         AddSprite("tall_1", 60, 160);
     }
     void AddSprite(const std::string& name, int w, int h) {

@@ -7,6 +7,7 @@
 //   [{"lockType": "LockStr", "lockSprite": "lock_1", "lockStr": "2,4,5"},
 //    {"lockType": "AfterNumber", "lockSprite": "lock_2", "lockIndex": 10},
 //    {"lockType": "CustomerNumber", "lockSprite": "lock_2", "lockNumbers": [3, 7]}]
+// "price" (optional) labels the rule's lock pictures with what the page charges for the item.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@ struct LockBean {
     int lockIndex = 0;             // AfterNumber: items above this number
     std::string lockStr;           // LockStr: "3,7,12"
     std::vector<int> strNums;      // lockStr's numbers, filled when the list builds
+    int price = 0;                 // gold an item of this rule costs, labelled on its lock; 0: none
 
     // Whether this rule locks item `n` (1-based). LockStr reads strNums.
     bool Locks(int n) const;

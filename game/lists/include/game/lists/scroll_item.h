@@ -5,6 +5,7 @@
 //   "itembg" (only with a background: an image of the background at its native size)
 //     "Item_<n>" (ScrollItem + ItemImage: the picture at its native size, own grey material)
 //       "lock"   (only while locked: the rule's lock picture at lockOffset)
+//         "price" (only with a price: a plate "item_price" left of the lock, the gold in "txt")
 // The page finds the lock by its name "lock"; it is never assumed to be the first child.
 //
 // Grey: the picture's own material uses the "Customer/Gray" effect, "_Gray" 1 = colour, 0 = grey.
@@ -49,6 +50,7 @@ class ScrollItem : public engine::Component {
     bool isInitDone = false;
     int lockType = 0;  // the 1-based number of the rule that locked it, 0 while free
     engine::Vec2 lockOffset;
+    int lockPrice = 0;  // the locking rule's price, 0 for none
     engine::MaterialPtr material;  // the picture's own grey-able material
 
     // Places the item under `parent` (through its "itembg" cell when it has a background) and
