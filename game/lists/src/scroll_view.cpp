@@ -469,21 +469,15 @@ void ScrollView::OnEndDrag(engine::PointerEventData& event) {
 }
 
 void ScrollView::Click() {
-    ScrollItem* item = GetItem(currentItem);
-    if (!canClick || !item) return;
-    const int chosen = currentItem;
-    if (item->isLocked) {
-        OnTriggerLock.Invoke(this, chosen, item->lockType);
-        return;
-    }
-    const int previous = lastItem;
-    lastItem = chosen;
-    // Nothing of the list is touched after this call: it may destroy the list or its page.
-    OnItemClicked.Invoke(chosen, previous);
+    if (canClick) Report(nullptr);
 }
 
 void ScrollView::Pull(const engine::PointerEventData& event) {
     currentState = StateType::Drag;
+    Report(&event);
+}
+
+void ScrollView::Report(const engine::PointerEventData* pull) {
     ScrollItem* item = GetItem(currentItem);
     if (!item) return;
     const int chosen = currentItem;
@@ -493,7 +487,11 @@ void ScrollView::Pull(const engine::PointerEventData& event) {
     }
     const int previous = lastItem;
     lastItem = chosen;
-    OnItemBeginDrag.Invoke(chosen, engine::Vec3{event.position.x, event.position.y, 0}, previous);
+    // Nothing of the list is touched after these calls: they may destroy the list or its page.
+    if (pull)
+        OnItemBeginDrag.Invoke(chosen, engine::Vec3{pull->position.x, pull->position.y, 0}, previous);
+    else
+        OnItemClicked.Invoke(chosen, previous);
 }
 
 void ScrollView::OnDestroy() {

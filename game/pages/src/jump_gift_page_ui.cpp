@@ -8,10 +8,9 @@
 #include "engine/ui/image.h"
 #include "game/audio/audio_player.h"
 #include "game/language/language_manager.h"
+#include "game/lists/scroll_item.h"
 #include "game/platform/plugin_manager_ad.h"
 #include "game/records/lock_data.h"
-#include "game/resources/resoureces_searcher.h"
-#include "game/resources/resources_manager.h"
 
 namespace ui {
 
@@ -36,14 +35,8 @@ void PlayButton() {
 }  // namespace
 
 void JumpGiftPageUI::Awake() {
-    // Outside a running game (a preview) the sprites the layouts resolve stand in for the lookup.
-    if (!spriteLookup)
-        spriteLookup = [](const std::string& name) {
-            if (shell::ResourcesManager::Instance()) return shell::ResourecesSearcher::Instance().GetSprite(name);
-            engine::SpritePtr sprite;
-            if (!engine::AssignSpriteByName(sprite, name)) engine::Log::Warning("JumpGiftPageUI: no sprite '" + name + "'");
-            return sprite;
-        };
+    // The gift's picture is an item list's picture, found the same way.
+    if (!spriteLookup) spriteLookup = FindItemSprite;
 }
 
 void JumpGiftPageUI::Start() {

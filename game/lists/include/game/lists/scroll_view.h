@@ -134,6 +134,8 @@ class ScrollView : public engine::ScrollRect, public engine::IPointerDownHandler
     void SizeContent();
     void Click();
     void Pull(const engine::PointerEventData& event);
+    // A tap (no pull) or a pull of the current item: to OnTriggerLock when it is locked.
+    void Report(const engine::PointerEventData* pull);
     void FinishAutoScroll();
     float DeadZone() const;
 
