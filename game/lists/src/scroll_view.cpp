@@ -317,6 +317,20 @@ void ScrollView::ResetView() {
     OnViewReset.Invoke(this, previous);
 }
 
+engine::Node* ScrollView::MoveChoose(int index) {
+    ScrollItem* item = GetItem(index);
+    if (!item) return nullptr;
+    engine::Node* marker = GetNode()->FindChild("choose");
+    for (size_t i = 0; !marker && i < itemList.size(); ++i)
+        if (ScrollItem* other = itemList[i].Get()) marker = other->GetNode()->FindChild("choose");
+    if (!marker) return nullptr;
+    marker->SetParent(item->GetNode(), false);
+    marker->SetAsLastSibling();
+    if (auto* rt = engine::RectTransform::Of(marker)) rt->anchoredPosition = {0, 0};
+    marker->SetActive(true);
+    return marker;
+}
+
 void ScrollView::ScrollFromEnd(float time) {
     engine::RectTransform* c = Content();
     engine::RectTransform* view = GetViewport();

@@ -243,6 +243,25 @@ TEST_F(ListTest, AListDestroyedInItsOwnCallbackReportsNothingMore) {
     }
 }
 
+TEST_F(ListTest, TheSelectionMarkerFollowsTheChosenItem) {
+    ScrollView* list = MakeList({});
+    EXPECT_EQ(list->MoveChoose(2), nullptr) << "a list without a marker";
+    engine::Node* marker = AddImage("choose", list->GetNode(), {110, 110})->GetNode();
+    marker->SetActive(false);
+    list->OnItemClicked.Add([list](int n, int) { list->MoveChoose(n); }, list);
+    Tap(ItemX(2), 0);
+    EXPECT_EQ(marker->GetParent(), list->GetItem(2)->GetNode());
+    EXPECT_TRUE(marker->IsActiveSelf());
+    Tap(ItemX(4), 0);
+    EXPECT_EQ(marker->GetParent(), list->GetItem(4)->GetNode());
+    EXPECT_EQ(list->GetItem(2)->GetNode()->FindChild("choose"), nullptr);
+    EXPECT_EQ(list->MoveChoose(9), nullptr);
+    EXPECT_EQ(marker->GetParent(), list->GetItem(4)->GetNode());
+    // A tap on the marker itself still finds the item under it.
+    Tap(ItemX(4), 0);
+    EXPECT_EQ(journal_.back(), "click 4 4");
+}
+
 TEST_F(ListTest, ADestroyedListenerIsNotCalled) {
     ScrollView* list = MakeList({});
     engine::Node* page = canvasNode_->CreateChild("page");

@@ -106,6 +106,10 @@ class ScrollView : public engine::ScrollRect, public engine::IPointerDownHandler
     void SetAllItemsEnabled(bool isEnabled, bool withGrayChange);
     void SetScrollViewEnabled(bool isEnabled);
     void ResetView();
+    // Puts the selection marker "choose" on item `index`: found by its name, as a child of the
+    // list or of the item that had it, moved under the item, centred and shown. None (and
+    // nothing moves) for a list without one or an index outside the list.
+    engine::Node* MoveChoose(int index);
 
     // The item under a screen point (bottom-left origin), or -1.
     int ItemAt(engine::Vec2 screen) const;
