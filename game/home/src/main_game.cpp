@@ -27,7 +27,7 @@
 #include "game/home/fish_data.h"
 #include "game/home/main_ui.h"
 #include "game/home/move_fish.h"
-#include "game/home/shot_fun.h"
+#include "game/pictures/shot_fun.h"
 #include "game/paint/render_texture_painter.h"
 #include "game/paint/painter_touch_feed.h"
 #include "game/resources/resources_manager.h"

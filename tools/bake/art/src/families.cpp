@@ -14,7 +14,7 @@ std::span<const Family> Families() {
         kLogoFamily,    kBackgroundFamily, kGroundFamily,     kCoinsFamily,   kGlowFamily,
         kRibbonFamily,  kTipFamily,      kFieldFamily,      kSwitchFamily,  kCreatureFamily,
         kCoralFamily,   kWeedFamily,     kDecorFamily,      kToolFamily,    kWishFamily,
-        kStructureFamily, kDollFamily,
+        kStructureFamily, kDollFamily,     kGiftBoxFamily,
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
     };
     return families;

@@ -1,11 +1,13 @@
-#include "game/home/shot_fun.h"
+#include "game/pictures/shot_fun.h"
+
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 
-namespace home {
+namespace pictures {
 
 REGISTER_COMPONENT(ShotFun) {
     t.Field("shotTrans", &ShotFun::shotTrans);
@@ -43,7 +45,11 @@ engine::TexturePtr ShotFun::ShotScreen(SaveType type) {
     const engine::Vec3 low = cam->WorldToScreenPoint({bounds.x, bounds.y, 0});
     const engine::Vec3 high =
         cam->WorldToScreenPoint({bounds.x + bounds.w, bounds.y + bounds.h, 0});
-    return GetCaptureTex(cam, {low.x, low.y, high.x - low.x, high.y - low.y}, type);
+    // A mirrored sprite projects its corners the other way round.
+    const float x0 = std::min(low.x, high.x), y0 = std::min(low.y, high.y);
+    const engine::Rect rect{x0, y0, std::max(low.x, high.x) - x0, std::max(low.y, high.y) - y0};
+    if (rect.w <= 0 || rect.h <= 0) return nullptr;
+    return GetCaptureTex(cam, rect, type);
 }
 
 engine::TexturePtr ShotFun::GetCaptureTex(engine::Camera* /*cam*/, engine::Rect shotRect,
@@ -55,10 +61,11 @@ engine::TexturePtr ShotFun::GetCaptureTex(engine::Camera* /*cam*/, engine::Rect 
         engine::Log::Warning("ShotFun: nothing is drawing, no picture is taken");
         return nullptr;
     }
+    // Capture clamps the rectangle to the screen and answers none when nothing of it is left.
     engine::TexturePtr picture = render->Capture(shotRect);
-    if (picture && type != SaveType::NotSave)
-        engine::Log::Info("ShotFun: pictures are not written to the pictures folder yet");
+    lastSaveSucceeded = false;
+    if (picture && type != SaveType::NotSave) lastSaveSucceeded = PictureManager::Instance().Save(picture, type);
     return picture;
 }
 
-}  // namespace home
+}  // namespace pictures
