@@ -10,6 +10,10 @@
 //   the Input phase of the current Engine: no thread, no blocking wait. The
 //   answer is delivered in that phase of a later frame, on the main thread,
 //   never from inside the Get call.
+// - With a manual frame clock (the program's --virtual-clock, tests) the
+//   answer's frame is fixed by the run alone: a request started in frame n
+//   is answered in frame n + 1, whose Input phase waits for the transfer to
+//   end (or time out); answers of one frame come in the order asked.
 // - A request with an owner (a node or component) belongs to it: once the
 //   owner is destroyed the transfer is cancelled at the next poll and the
 //   callback never runs. Without an owner it runs to completion.
