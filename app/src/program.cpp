@@ -12,11 +12,13 @@
 #include "app/preview.h"
 #include "app/run_state.h"
 #include "engine/assets/builtin_resources.h"
+#include "engine/assets/pending_bundle_read.h"
 #include "engine/audio/audio_resources.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/net/web_request.h"
 #include "engine/prefs/prefs.h"
 
 namespace app {
@@ -97,6 +99,12 @@ bool Program::Start() {
                        : (o.clock.empty() ? ProgramWallClock::Real() : ProgramWallClock::Real(start));
     wallClock_ = wall.get();
     engine_ = std::make_unique<engine::Engine>(std::move(frames), std::move(wall));
+    if (o.virtualClock) {
+        // Loads and web answers land in the frame after they were asked, so
+        // a run repeats frame for frame on any machine.
+        engine::PendingBundleRead::SetFrameLocked(*engine_, true);
+        engine::WebRequest::SetFrameLocked(true);
+    }
 
     engine::DisplayOptions d;
     d.headless = o.headless;

@@ -1,8 +1,8 @@
 #include "engine/assets/pending_bundle_read.h"
 
 #include <chrono>
+#include <memory>
 
-#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -29,9 +29,18 @@ bool PendingBundleRead::Ready() {
 
 AssetResult<BundleFile> PendingBundleRead::Take() { return reading_.get(); }
 
+namespace {
+const int kFrameLockedKey = 0;  // its address keys the engine's setting
+}
+
+void PendingBundleRead::SetFrameLocked(Engine& engine, bool locked) {
+    engine.SetService(&kFrameLockedKey, std::make_shared<bool>(locked));
+}
+
 bool PendingBundleRead::FrameLocked() {
     Engine* e = Engine::Current();
-    return e && dynamic_cast<ManualFrameClock*>(&e->GetFrameClock()) != nullptr;
+    const auto* locked = e ? static_cast<const bool*>(e->GetService(&kFrameLockedKey)) : nullptr;
+    return locked && *locked;
 }
 
 }  // namespace engine

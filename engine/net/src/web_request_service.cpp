@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -42,9 +41,7 @@ WebRequestService* WebRequestService::Ensure() {
     return cached;
 }
 
-WebRequestService::WebRequestService(Engine& engine)
-    : engine_(&engine),
-      frameLocked_(dynamic_cast<ManualFrameClock*>(&engine.GetFrameClock()) != nullptr) {
+WebRequestService::WebRequestService(Engine& engine) : engine_(&engine) {
     GlobalInit();
     multi_ = curl_multi_init();
     phaseId_ = engine.AddPhaseCallback(FramePhase::Input, [this] { Poll(0); });

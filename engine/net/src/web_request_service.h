@@ -31,6 +31,7 @@ public:
     bool Cancel(WebRequestId id);
     bool IsPending(WebRequestId id) const;
     size_t PendingCount() const { return transfers_.size(); }
+    void SetFrameLocked(bool locked) { frameLocked_ = locked; }
     void Poll(int waitMs);
 
 private:
@@ -65,7 +66,7 @@ private:
     WebRequestId nextId_ = 1;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     uint64_t polls_ = 0;
-    bool frameLocked_ = false;  // the engine's frame clock is a manual one
+    bool frameLocked_ = false;  // answers in the frame after the request (SetFrameLocked)
     int polling_ = 0;  // Poll depth: a callback that polls again does not recurse into delivery
 };
 

@@ -7,11 +7,11 @@
 //   co_await WaitUntil([&] { return reading.Ready(); });
 //   AssetResult<BundleFile> read = reading.Take();
 //
-// When the running engine's frame clock is a manual one (the program's
-// --virtual-clock, tests), a read must land at a frame fixed by the run's
+// When the running engine's loads are frame-locked (SetFrameLocked: the
+// program's --virtual-clock), a read must land at a frame fixed by the run's
 // inputs, not by how fast this machine reads: Ready() then waits for the
 // thread and answers true, so a read started in frame n is delivered at the
-// first check in frame n + 1. With the system's clock Ready() never waits.
+// first check in frame n + 1. Otherwise Ready() never waits.
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -20,6 +20,8 @@
 #include "engine/assets/bundle_reader.h"
 
 namespace engine {
+
+class Engine;
 
 class PendingBundleRead {
   public:
@@ -35,8 +37,10 @@ class PendingBundleRead {
     // The read's result; call once, after Ready().
     AssetResult<BundleFile> Take();
 
-    // True when completions are tied to frames: the current engine's frame
-    // clock is a ManualFrameClock.
+    // Whether the reads started from now on in `engine` are frame-locked
+    // (off until set; it lasts as long as the engine).
+    static void SetFrameLocked(Engine& engine, bool locked);
+    // The current engine's setting (false without an engine).
     static bool FrameLocked();
 
   private:
