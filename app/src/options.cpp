@@ -30,7 +30,7 @@ std::string HelpText() {
            "  --frames N              run N frames, then quit\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --draw-every-frame      headless: draw every frame, not only when the screen is read\n"
-           "  --record FILE           write the run's inputs, frame by frame (needs --virtual-clock)\n"
+           "  --record FILE           write the run's inputs, frame by frame (with --headless --virtual-clock)\n"
            "  --replay FILE           play a recorded run back and check that it ends the same\n"
            "  --service-url URL       the configuration service's address\n"
            "  --preview TEMPLATE      show one node template alone\n"
@@ -119,8 +119,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             break;
         }
     }
-    if (r.error.empty() && !o.record.empty() && !o.virtualClock)
-        r.error = "--record needs --virtual-clock (only then does a run repeat)";
+    // Only then does a run repeat, and only then is every input a protocol line.
+    if (r.error.empty() && !o.record.empty() && (!o.virtualClock || !o.headless))
+        r.error = "--record needs --headless and --virtual-clock";
     if (r.error.empty() && !o.record.empty() && !o.replay.empty())
         r.error = "--record and --replay do not go together";
     return r;

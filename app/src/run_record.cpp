@@ -20,6 +20,7 @@ bool RunRecorder::Open(const std::string& file, const Options& o, std::string& e
     h["lang"] = o.lang;
     h["window"] = {o.windowWidth, o.windowHeight};
     h["automation"] = o.automation;
+    h["service"] = o.serviceUrl;
     Write(h.dump());
     return true;
 }
@@ -85,6 +86,7 @@ std::optional<RecordedRun> RecordedRun::Read(const std::string& file, std::strin
                 s.windowHeight = (*w)[1].get<int>();
             }
             s.automation = j->value("automation", false);
+            s.serviceUrl = j->value("service", std::string());
             continue;
         }
         const uint64_t frame =
@@ -125,6 +127,7 @@ void ApplyRecordedSettings(const RecordedRun& run, Options& o) {
     o.windowWidth = run.settings.windowWidth;
     o.windowHeight = run.settings.windowHeight;
     o.automation = run.settings.automation;
+    o.serviceUrl = run.settings.serviceUrl;
 }
 
 }  // namespace app

@@ -6,7 +6,7 @@
 // moves, advert and permission answers are all commands) and the start-up
 // settings. The file is JSON lines:
 //   {"record":"coralcove","version":1,"seed":N,"clock":"yyyy/MM/dd HH:mm:ss",
-//    "lang":"","window":[w,h],"automation":true}
+//    "lang":"","window":[w,h],"automation":true,"service":"<--service-url>"}
 //   {"frame":F,"input":"<a protocol line>"}     the line taken before frame F+1
 //   {"frame":F,"state":{...}}                     the run's state after frame F
 //   {"end":{...}}                                 the state when the run ended
@@ -37,7 +37,7 @@ class RunRecorder {
 };
 
 struct RecordedRun {
-    Options settings;  // seed, clock, lang, window, automation
+    Options settings;  // seed, clock, lang, window, automation, service URL
     struct Input {
         uint64_t frame = 0;
         std::string line;
@@ -53,7 +53,7 @@ struct RecordedRun {
 };
 
 // Applies a record's start-up settings to the command line's options (the
-// data folder, the display and --screenshot stay the command line's).
+// data folder and --screenshot stay the command line's; a replay is headless).
 void ApplyRecordedSettings(const RecordedRun& run, Options& options);
 
 }  // namespace app
