@@ -205,9 +205,13 @@ engine::Node* TapThroughToAnAdvertWish(SceneHarness& h) {
             const std::optional<engine::Vec2> at = ClearPointOn(h, fish);
             if (!at) continue;
             const int gold = Gold();
+            const int served = h.CountSound("eat") + h.CountSound("pill");
             h.PointerDown(*at);
             h.PointerUp(*at);
             h.Step(1.6);
+            // A fish that turned or swam on from under the finger between the down and the up
+            // took no tap (it is served with "eat" or "pill"): the next round tries again.
+            if (h.CountSound("eat") + h.CountSound("pill") == served) break;
             EXPECT_EQ(Gold(), gold + FishReward(f->fishNum)) << "a tap pays like the dragged tool";
             break;
         }
