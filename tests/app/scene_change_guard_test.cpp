@@ -1,7 +1,8 @@
 // One scene change at a time, through the real program and the baked game:
 // a second change asked while one runs, and a double tap on a scene button
 // whose two clicks land in one frame, each give one change and one log line,
-// and the scene that opens is whole (no roots or sprites of the other).
+// and the scene that opens is whole (no roots or sprites of the other). The same launch asks
+// for the splash advert once, and the start page takes the splash listeners with it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -18,6 +19,7 @@
 #include "engine/core/paths.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/input.h"
+#include "game/platform/plugin_manager_ad.h"
 #include "game/resources/resources_manager.h"
 
 namespace app {
@@ -114,6 +116,24 @@ TEST_F(SceneChangeGuard, ADoubleTapOnTheScenesButtonStartsOneChange) {
     }
     program_->Frame();
     ExpectOneChangeToMain(logs);
+}
+
+// The start-up asks for the splash advert once; the splash listeners are the start page's and
+// go with it.
+TEST_F(SceneChangeGuard, TheLaunchAsksForTheSplashAdvertAndTheStartPageDropsTheSplashListeners) {
+    uint64_t dropped = 0;
+    int asked = 0;
+    for (const engine::LogLine& line : program_->Log().Take(dropped))
+        if (line.text.find("splash advert asked for (ShowSplashAD)") != std::string::npos) ++asked;
+    EXPECT_EQ(asked, 1);
+    platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance();
+    ASSERT_NE(ads, nullptr);
+    ads->OnSplashBegin.Add([] {});
+    ads->OnSplashEnd.Add([] {});
+    shell::ResourcesManager::Instance()->ChangeScene("main", true, false);
+    ASSERT_TRUE(StepUntil([this] { return Scene() == "main" && !Find("Canvas/UI/PlayBtn"); }, 30));
+    EXPECT_EQ(ads->OnSplashBegin.Count(), 0u);
+    EXPECT_EQ(ads->OnSplashEnd.Count(), 0u);
 }
 
 }  // namespace
