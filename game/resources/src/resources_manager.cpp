@@ -7,6 +7,7 @@
 #include "engine/assets/bundle_loader.h"
 #include "engine/assets/bundle_prefix.h"
 #include "engine/assets/bundle_reader.h"
+#include "engine/assets/pending_bundle_read.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -122,7 +123,9 @@ void ResourcesManager::OnDestroy() {
 }
 
 void ResourcesManager::OnEngineSceneLoaded(engine::Scene& scene) {
-    if (scene.GetName() == "GameScene") CurrentScene() = nextSceneName;
+    if (scene.GetName() != "GameScene") return;
+    CurrentScene() = nextSceneName;
+    changing_ = false;
 }
 
 // --- scene records -----------------------------------------------------------
@@ -217,6 +220,14 @@ void ResourcesManager::Init(const std::vector<std::string>& texts) {
 
 void ResourcesManager::ChangeScene(const std::string& sceneName, bool withTransition, bool withAds,
                                    std::optional<std::vector<std::string>> manual) {
+    // One change at a time: a second one (a double tap on a scene button)
+    // would mix the two scenes' bundles and roots.
+    if (changing_) {
+        engine::Log::Info("ResourcesManager: the change to " + sceneName +
+                          " is ignored; the change to " + nextSceneName + " is running");
+        return;
+    }
+    changing_ = true;
     withTransitionScene = withTransition;
     nextSceneName = sceneName;
     manualRes = std::move(manual);
@@ -260,6 +271,7 @@ void ResourcesManager::LoadResources() {
     auto it = sceneMap.find(nextSceneName);
     if (it == sceneMap.end()) {
         engine::Log::Error(nextSceneName + " 未找到对应场景");
+        changing_ = false;
         return;
     }
     CurrentScene() = "loading";
@@ -443,14 +455,12 @@ engine::Routine ResourcesManager::OpenInPlace(std::string abStr, EndAction endAc
     }
     const uint64_t prefix = engine::BundlePrefixLengthOf(abStr);
     // The file is read and checked off the main thread; the bundle is opened
-    // (its entries decoded) on the main thread once the bytes are in.
-    auto reading = std::async(std::launch::async,
-                              [file, prefix] { return engine::ReadBundleFile(file, prefix); });
+    // (its entries decoded) on the main thread once the bytes are in (with a
+    // manual frame clock: in the next frame, which waits for the read).
+    engine::PendingBundleRead reading(file, prefix);
     co_yield nullptr;
-    co_await engine::WaitUntil([&reading] {
-        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    auto read = reading.get();
+    co_await engine::WaitUntil([&reading] { return reading.Ready(); });
+    auto read = reading.Take();
     if (!read) {
         engine::Log::Error("ResourcesManager: cannot open the bundle " + file + " (" + read.Error() +
                            "); it is skipped");

@@ -24,6 +24,8 @@
 // the loading screen or starts its loads until "GameScene" is open again.
 //
 // Repairs of the plain load sequence:
+// - a change asked for while another runs (from ChangeScene until its
+//   "GameScene" opens) is ignored with one log line;
 // - a change asked for before the scene records are read is kept and
 //   carried out once they are read (or failed to read);
 // - a bundle file that is missing, truncated or damaged is logged once with
@@ -134,6 +136,7 @@ private:
     engine::Routine OpenInPlace(std::string abStr, EndAction endAction);
     engine::Routine LoadPrefabsAfterCommon(std::string path);
 
+    bool changing_ = false;        // from ChangeScene until its "GameScene" opens
     bool recordsRead_ = false;
     bool loadWhenRead_ = false;    // a change waits for the records
     int pendingCommon_ = 0;        // common bundles still loading
