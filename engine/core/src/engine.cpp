@@ -5,6 +5,7 @@
 #include "engine/core/destroy.h"
 #include "lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/core/tree_version.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -79,6 +80,11 @@ void Engine::ForEachComponent(F&& f) {
 }
 
 void Engine::CollectComponents() {
+    // The list is the open trees' components in tree order; it only changes
+    // when a tree does, so a steady frame keeps last frame's.
+    const uint64_t version = TreeVersion::Current();
+    if (version == collectedVersion_) return;
+    collectedVersion_ = version;
     frameComponents_.clear();
     std::vector<Scene*>& scenes = openScenes_;  // reused: no allocation per frame
     scenes.clear();
@@ -220,6 +226,7 @@ void Engine::FlushDeletes() {
             auto it = std::find_if(list.begin(), list.end(),
                                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
+            TreeVersion::Changed();
         }
         std::vector<Node*> nodes;
         nodes.swap(deleteNodes_);
@@ -259,6 +266,7 @@ void Engine::Shutdown() {
     scenes_.CloseAll();
     FlushDeletes();
     frameComponents_.clear();
+    collectedVersion_ = 0;
     shutDown_ = true;
 }
 
@@ -290,6 +298,7 @@ void DestroyImmediate(Component* component) {
     auto it = std::find_if(list.begin(), list.end(),
                            [component](const std::unique_ptr<Component>& p) { return p.get() == component; });
     if (it != list.end()) list.erase(it);
+    TreeVersion::Changed();
 }
 
 }  // namespace engine

@@ -143,6 +143,7 @@ private:
     int nextPhaseId_ = 1;
 
     std::vector<Handle<Component>> frameComponents_;  // reused every frame
+    uint64_t collectedVersion_ = 0;  // TreeVersion that frameComponents_ was collected at
     std::vector<Scene*> openScenes_;
     std::vector<Node*> deleteNodes_;
     std::vector<Component*> deleteComponents_;
