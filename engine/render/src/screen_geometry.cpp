@@ -11,8 +11,8 @@ namespace {
 // twice the target's area, and four levels bring that under the limit even
 // for a 16384-texel atlas page; the rest is headroom.
 constexpr int kMaxDepth = 10;
-// Rectangle copies at a scale that is not whole are left to the renderer
-// unless they reach this far outside.
+// Rectangle copies hold up to tens of thousands of pixels: always cut well
+// before.
 constexpr float kRectangleReach = 8192.0f;
 // Clipped edges sit this far outside the target, so no visible pixel is
 // drawn from an interpolated corner.
@@ -115,12 +115,15 @@ void ScreenGeometry::Quad(SDL_Vertex* q) {
     // A rectangle copy that crosses the target's edge is cut to what shows:
     // renderers copy the whole source otherwise (SDL's software one spends
     // milliseconds on a big picture mostly off screen).
-    // Cut exactly when the copy's scale is whole (texels per pixel or
-    // pixels per texel), which the software renderer samples the same way
-    // cut or uncut; at other scales only when it reaches far outside, where
-    // the renderer's own cut would cost the most.
+    // Cut when the copy's scale is whole (texels per pixel or pixels per
+    // texel): the software renderer then samples every pixel from the same
+    // texel cut or uncut. At other scales its own cut rounds differently, so
+    // ours may move the texel edges by up to one texel; only copies that
+    // are mostly off the target (more of them outside than the target's own
+    // area) are cut then, where the renderer's cut costs milliseconds.
     if (axisAligned && oneColor && FarOutside(q, 4, 0) &&
-        (WholeScale(q) || FarOutside(q, 4, kRectangleReach))) {
+        (WholeScale(q) || AreaOutside(q) > static_cast<double>(width_) * height_ ||
+         FarOutside(q, 4, kRectangleReach))) {
         ClippedRectangle(q);
         return;
     }
@@ -185,6 +188,15 @@ bool ScreenGeometry::WholeScale(const SDL_Vertex* q) const {
                  static_cast<double>(q[1].position.x) - q[0].position.x) &&
            whole((static_cast<double>(q[0].tex_coord.y) - q[3].tex_coord.y) * texH_,
                  static_cast<double>(q[0].position.y) - q[3].position.y);
+}
+
+double ScreenGeometry::AreaOutside(const SDL_Vertex* q) const {
+    const double left = q[0].position.x, right = q[1].position.x;
+    const double top = q[3].position.y, bottom = q[0].position.y;
+    const double w = std::max(0.0, right - left), h = std::max(0.0, bottom - top);
+    const double vw = std::max(0.0, std::min<double>(right, width_) - std::max(left, 0.0));
+    const double vh = std::max(0.0, std::min<double>(bottom, height_) - std::max(top, 0.0));
+    return w * h - vw * vh;
 }
 
 bool ScreenGeometry::FarOutside(const SDL_Vertex* v, int n, float margin) const {
