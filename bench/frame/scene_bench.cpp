@@ -14,6 +14,7 @@
 // CORAL_FRAME_BENCH_SHOTS=DIR writes the screen of the first home and the
 // full home as PNG files there, to compare pixels between two builds.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -107,6 +108,15 @@ void BM_HomeMemory(benchmark::State& state) {
     for (auto _ : state) aq.Frame();
     state.counters["resident_mib"] = StatusMiB("VmRSS:");
     state.counters["peak_mib"] = StatusMiB("VmHWM:");
+    // What the heap holds in use; the rest of its share of the resident
+    // memory is freed blocks the allocator has not handed back.
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters["heap_in_use_mib"] = (heap.uordblks + heap.hblkhd) / 1048576.0;
+    const engine::Texture::Census textures = engine::Texture::Count();
+    state.counters["textures"] = static_cast<double>(textures.textures);
+    state.counters["texture_mib"] = textures.pixelBytes / 1048576.0;
+    state.counters["texture_cpu_mib"] = textures.cpuBytes / 1048576.0;
+    state.counters["texture_encoded_mib"] = textures.encodedBytes / 1048576.0;
 }
 BENCHMARK(BM_HomeMemory)->Unit(benchmark::kMillisecond)->Iterations(60);
 

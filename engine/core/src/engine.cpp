@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/destroy.h"
 #include "lifecycle.h"
 #include "engine/core/log.h"
@@ -19,6 +23,21 @@ Engine::Engine(std::unique_ptr<FrameClock> frameClock, std::unique_ptr<WallClock
     current_ = this;
     lastClock_ = frameClock_->Now();
     frameComponents_.reserve(1024);
+    KeepLargeBlocksApart();
+}
+
+void Engine::KeepLargeBlocksApart() {
+#if defined(__GLIBC__)
+    // Atlas pages, decoded sounds and the renderer's surfaces are megabytes
+    // each and come and go with scenes. glibc would put them on its main heap
+    // once one such block was freed (its threshold follows the largest freed
+    // block), and freed space there between live blocks is never handed back:
+    // the home kept about 100 MB of freed pages resident. A fixed threshold
+    // gives every block of 256 KiB or more its own mapping, returned whole to
+    // the system when freed.
+    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
+    (void)once;
+#endif
 }
 
 Engine::~Engine() {

@@ -115,6 +115,7 @@ private:
     friend void DestroyImmediate(Component* component);
     void RunPhase(FramePhase phase);
     void CollectComponents();
+    static void KeepLargeBlocksApart();
     void RunStarts();
     void RunFixedSteps();
     void RunUpdates(int which);
