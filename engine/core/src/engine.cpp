@@ -23,20 +23,21 @@ Engine::Engine(std::unique_ptr<FrameClock> frameClock, std::unique_ptr<WallClock
     current_ = this;
     lastClock_ = frameClock_->Now();
     frameComponents_.reserve(1024);
-    KeepLargeBlocksApart();
 }
 
-void Engine::KeepLargeBlocksApart() {
+void Engine::ReturnFreedMemory() {
 #if defined(__GLIBC__)
-    // Atlas pages, decoded sounds and the renderer's surfaces are megabytes
-    // each and come and go with scenes. glibc would put them on its main heap
-    // once one such block was freed (its threshold follows the largest freed
-    // block), and freed space there between live blocks is never handed back:
-    // the home kept about 100 MB of freed pages resident. A fixed threshold
-    // gives every block of 256 KiB or more its own mapping, returned whole to
-    // the system when freed.
-    static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
-    (void)once;
+    // A scene change frees the pages, surfaces and sounds of the scene that
+    // went, megabytes each, and the first second of the new one frees more
+    // (bundles closed once their templates are built, the loading screen's
+    // pictures). glibc keeps freed space of its heap that lies between live
+    // blocks resident: without this the home kept about 100 MB of freed
+    // pages. It is handed back once a scene has stayed open 4 s, past the
+    // loading screen's 3 s, whose bundle decoding reuses that space: handed
+    // back during the loading, every page decoded after it would fault its
+    // memory in again (about 100 ms more over the change to the home). A
+    // few milliseconds, once a change.
+    malloc_trim(0);
 #endif
 }
 
@@ -230,7 +231,11 @@ void Engine::FlushEndOfFrame() {
             if (auto* n = dynamic_cast<Node*>(h.Get())) Destroy(n);
     }
     FlushDeletes();
-    if (scenes_.ProcessPending()) FlushDeletes();
+    if (scenes_.ProcessPending()) {
+        FlushDeletes();
+        returnMemoryAtFrame_ = time_.frameCount + kReturnMemoryFrames;
+    }
+    if (time_.frameCount == returnMemoryAtFrame_) ReturnFreedMemory();
 }
 
 void Engine::FlushDeletes() {

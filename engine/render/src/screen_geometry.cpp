@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "point_bounds.h"
+
 namespace engine {
 
 namespace {
@@ -165,14 +167,8 @@ bool ScreenGeometry::OffTarget(const SDL_Vertex& a, const SDL_Vertex& b,
 }
 
 bool ScreenGeometry::OffTarget(const SDL_Vertex* v, int n) const {
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
-    return x1 <= 0 || y1 <= 0 || x0 >= width_ || y0 >= height_;
+    const Rect r = PointBounds(v, n);
+    return r.XMax() <= 0 || r.YMax() <= 0 || r.x >= width_ || r.y >= height_;
 }
 
 bool ScreenGeometry::WholeScale(const SDL_Vertex* q) const {
