@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1, 1, true, false},
         CopyCase{"wide_strip_far_beyond", 64, 8, -9000.5f, 500, 20000, 20, 0, 0, 1, 1, true,
                  false},
+        CopyCase{"the_guide_mask", 512, 512, -1411, -662, 3200, 3200, 0, 0, 1, 1, true, false},
         CopyCase{"grown_twice_across_top", 100, 100, 300.5f, -50, 200, 200, 0, 0, 1, 1, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
