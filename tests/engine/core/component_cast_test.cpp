@@ -97,8 +97,8 @@ TEST(ComponentLookupOrder, FirstLiveMatchInAttachOrder) {
 // The frame's component list is kept between frames and gathered again only
 // when a tree changes: every kind of change shows in the next frame's order.
 TEST(FrameComponentList, FollowsEveryChangeOfTheTree) {
+    std::vector<std::string> journal;  // outlives the engine: its shutdown still notes hooks
     test::EngineFixture f;
-    std::vector<std::string> journal;
     auto add = [&](Node* n, const char* tag) {
         auto* r = n->AddComponent<test::Recorder>();
         r->tag = tag;
