@@ -35,8 +35,8 @@ void Engine::ReturnFreedMemory() {
     // pages. It is handed back once a scene has stayed open 4 s, past the
     // loading screen's 3 s, whose bundle decoding reuses that space: handed
     // back during the loading, every page decoded after it would fault its
-    // memory in again (about 100 ms more over the change to the home). A
-    // few milliseconds, once a change.
+    // memory in again and the change would take longer. A few milliseconds,
+    // once a change.
     malloc_trim(0);
 #endif
 }
