@@ -123,6 +123,8 @@ engine::TexturePtr TextureOfSprite(const engine::SpritePtr& sprite) {
             if (px < page.Width() && py < page.Height())
                 texture->SetPixel(x, row, page.GetPixel(px, py));
         }
+    // The page's pixels were decoded again for this copy only.
+    sprite->GetTexture()->DoneReading();
     return texture;
 }
 

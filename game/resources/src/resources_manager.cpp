@@ -180,6 +180,9 @@ void ResourcesManager::Init(const std::vector<std::string>& texts) {
                         --pendingCommon_;
                         if (!ab) return;
                         for (const auto& asset : ab->Assets()) {
+                            if (asset.kind == engine::AssetKind::TexturePage &&
+                                GroupOf(ab->GetName(), 8) == "launch")
+                                launchPages_.push_back(asset.object.As<engine::Texture>());
                             if (asset.kind != engine::AssetKind::Sprite) continue;
                             auto sprite = asset.object.As<engine::Sprite>();
                             if (sprite && !commonSpritesMap.Add("Common/" + asset.name, sprite))
@@ -275,6 +278,11 @@ void ResourcesManager::LoadResources() {
         return;
     }
     CurrentScene() = "loading";
+    if (nextSceneName != "start") {
+        for (const auto& page : launchPages_)
+            if (auto texture = page.lock()) texture->Unload();
+        launchPages_.clear();
+    }
     if (manualRes) {
         for (const std::string& entry : *manualRes)
             QueueOnce(curAssetBundlesName, "Atlas/" + Lower(entry) + "atlas.ab");

@@ -141,6 +141,10 @@ private:
     bool loadWhenRead_ = false;    // a change waits for the records
     int pendingCommon_ = 0;        // common bundles still loading
     std::vector<BundlePtr> olderCommonBundles_;  // common node-template bundles before the last
+    // The pages of the common atlas "launch" (the consent page): only the
+    // launch and start pages show them, so they are unloaded when a change
+    // goes past the start page (drawn again, they are decoded again).
+    std::vector<std::weak_ptr<engine::Texture>> launchPages_;
     uint64_t sceneLoadedListener_ = 0;
 };
 
