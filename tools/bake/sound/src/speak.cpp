@@ -113,8 +113,9 @@ bool SpeakForked(const SpokenLine& line, Header* header, std::vector<int16_t>* s
     }
     std::memcpy(header, bytes.data(), sizeof(Header));
     samples->resize((bytes.size() - sizeof(Header)) / sizeof(int16_t));
-    std::memcpy(samples->data(), bytes.data() + sizeof(Header),
-                samples->size() * sizeof(int16_t));
+    // A refused line answers a header alone: no samples to copy (and no buffer to copy into).
+    if (!samples->empty())
+        std::memcpy(samples->data(), bytes.data() + sizeof(Header), samples->size() * sizeof(int16_t));
     return true;
 }
 
