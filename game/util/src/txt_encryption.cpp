@@ -9,6 +9,7 @@
 #include "engine/core/paths.h"
 #include "engine/text/base64.h"
 #include "engine/text/des.h"
+#include "engine/text/json.h"
 #include "engine/text/utf16.h"
 
 namespace shell {
@@ -32,9 +33,11 @@ bool TxtEncryption::LoadKeySetting() {
     engine::BuiltinResources resources(engine::Paths::Resources());
     const auto text = resources.ReadText(kKeyResource);
     if (text) {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_object() && json.contains("encryptKey") && json["encryptKey"].is_string()) {
-            encryptKey = json["encryptKey"].get<std::string>();
+        std::string why;
+        const std::optional<nlohmann::json> json = engine::ParseJson(*text, &why);
+        if (json && json->is_object() && json->contains("encryptKey") &&
+            (*json)["encryptKey"].is_string()) {
+            encryptKey = (*json)["encryptKey"].get<std::string>();
             if (KeyBlock(encryptKey)) return true;
         }
     }
