@@ -58,19 +58,22 @@ std::string TxtEncryption::Encrypt(const std::string& str) const {
 }
 
 std::string TxtEncryption::Decrypt(const std::string& str) const {
+    return TryDecrypt(str).value_or(str);
+}
+
+std::optional<std::string> TxtEncryption::TryDecrypt(const std::string& str) const {
     const auto key = KeyBlock(encryptKey);
-    if (!key) return str;
+    if (!key) return str;  // without a key every text passes unchanged (logged when made)
     std::string compact;
     compact.reserve(str.size());
     for (char c : str)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f') compact += c;
     std::string error;
     const auto cipher = engine::Base64Decode(compact, &error);
-    if (!cipher || cipher->empty()) return str;
+    if (!cipher || cipher->empty()) return std::nullopt;
     const auto plain = engine::DesDecrypt(*cipher, *key, *key, &error);
-    if (!plain) return str;
-    const auto text = engine::Utf16LeToUtf8(*plain, &error);
-    return text ? *text : str;
+    if (!plain) return std::nullopt;
+    return engine::Utf16LeToUtf8(*plain, &error);
 }
 
 }  // namespace shell
