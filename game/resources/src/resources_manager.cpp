@@ -142,8 +142,7 @@ void ResourcesManager::ReadRecords() {
 
 void ResourcesManager::OnRecords(const engine::WebResponse& response) {
     if (!response.ok) {
-        engine::Log::Error("ResourcesManager: the scene records could not be read: " + response.error);
-        ReportDamaged(TxtPath(), "it cannot be read");
+        ReportDamaged(TxtPath(), "the scene records could not be read: " + response.error);
     } else {
         std::vector<std::string> lines;
         const std::string text = response.Text();

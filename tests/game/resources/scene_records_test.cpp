@@ -149,9 +149,9 @@ TEST(SceneRecordsTest, MissingFileLeavesNoRecords) {
     ResourcesManager* rm = f.AddManager();
     ASSERT_TRUE(f.RunUntil([&] { return rm->RecordsRead(); }));
     EXPECT_TRUE(rm->sceneMap.empty());
-    EXPECT_TRUE(log.Contains("the scene records could not be read"));
+    EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Count("the game's files are damaged: " + ResourcesManager::TxtPath() +
-                        " (it cannot be read)"),
+                        " (the scene records could not be read: "),
               1);
     EXPECT_EQ(ResourcesManager::CurrentSceneName(), "damaged");
 }
