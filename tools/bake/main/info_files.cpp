@@ -115,10 +115,10 @@ std::optional<std::string> CheckInfoFile(const std::filesystem::path& file,
             error("entry '" + name + "': expected whole numbers separated by commas, got " + v.dump());
             continue;
         }
+        const std::string label = "entry '" + name + "' ";  // lambdas may not capture bindings
         const std::optional<std::vector<int>> numbers =
-            CheckColumns(v.get<std::string>(), want.fish, want.numbers, [&](const std::string& what) {
-                error("entry '" + name + "' " + what);
-            });
+            CheckColumns(v.get<std::string>(), want.fish, want.numbers,
+                         [&](const std::string& what) { error(label + what); });
         if (!numbers) continue;
         if ((*numbers)[0] < 1) error("entry '" + name + "': the price must be at least 1");
         if (want.limit) {
