@@ -57,7 +57,7 @@ coral_read_layer_table()
 # NO_UNITY keeps a library out of unity builds (CMAKE_UNITY_BUILD, which CI
 # uses to fit its time): for folders whose files share file-local names.
 function(coral_library name)
-  cmake_parse_arguments(ARG "NO_UNITY" "" "LINK;SYSTEM;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "LINK;SYSTEM" ${ARGN})
   get_property(folder GLOBAL PROPERTY CORAL_LAYER_FOLDER_${name})
   if(NOT folder)
     message(FATAL_ERROR "${name} has no row in the layer table of docs/architecture.md")
@@ -67,17 +67,11 @@ function(coral_library name)
     message(FATAL_ERROR "${name} is built in ${here}, but the layer table places it in ${folder}")
   endif()
   get_property(uses GLOBAL PROPERTY CORAL_LAYER_USES_${name})
-  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/src)
-    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
-    add_library(${name} STATIC ${srcs})
-    target_include_directories(${name}
-      PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
-      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
-  else()  # TRANSITIONAL: the baker's flat folders, until they are split
-    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name}
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   if(ARG_NO_UNITY)
     # Per source rather than per target: a target with UNITY_BUILD OFF
     # inside a unity build made CMake repeat whole-archive libraries on

@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <limits>
-#include <mutex>
 
 #include "app/advert_mode.h"
 #include "game_bridge.h"
 #include "app/node_path.h"
 #include "app/node_report.h"
 #include "app/program.h"
+#include "app/run_state.h"
+#include "engine/ui/event_system.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/wall_time.h"
 #include "engine/prefs/prefs.h"
@@ -31,11 +32,6 @@ Json Ok() {
     Json j;
     j["ok"] = true;
     return j;
-}
-
-std::mutex& LogMutex() {
-    static std::mutex m;
-    return m;
 }
 
 const nlohmann::json* Member(const nlohmann::json& c, const char* key) {
@@ -62,11 +58,29 @@ std::string StringMember(const nlohmann::json& c, const char* key) {
     return v && v->is_string() ? v->get<std::string>() : std::string();
 }
 
+// A pointer can only land inside the window: a point outside it (which no
+// player could touch) is refused rather than answered as if it hit.
+bool InsideWindow(Program& program, Vec2 at, std::string& error) {
+    const engine::Display* display = program.GetDisplay();
+    if (!display) return true;
+    if (at.x >= 0 && at.y >= 0 && at.x < display->WindowWidth() && at.y < display->WindowHeight())
+        return true;
+    error = "the point (" + std::to_string(static_cast<int>(std::floor(at.x))) + ", " +
+            std::to_string(static_cast<int>(std::floor(at.y))) + ") is outside the " +
+            std::to_string(display->WindowWidth()) + "x" + std::to_string(display->WindowHeight()) +
+            " window";
+    return false;
+}
+
 // The centre of a node in window points, top-left origin.
 bool NodeCentre(Program& program, const std::string& path, Vec2& out, std::string& error) {
     engine::Node* node = FindNodeByPath(program.GetEngine().Scenes(), path);
     if (!node) {
         error = "no node at path '" + path + "'";
+        return false;
+    }
+    if (!node->IsActiveInHierarchy()) {
+        error = "the node at '" + path + "' is not active: nothing there takes a pointer";
         return false;
     }
     const NodeFacts facts = ProbeNode(*node);
@@ -75,6 +89,10 @@ bool NodeCentre(Program& program, const std::string& path, Vec2& out, std::strin
         return false;
     }
     out = ScreenToWindowPoint(facts.screenRect->Center());
+    if (!InsideWindow(program, out, error)) {
+        error = "the node at '" + path + "' lies outside the window: " + error;
+        return false;
+    }
     return true;
 }
 
@@ -84,7 +102,7 @@ bool PointValue(Program& program, const nlohmann::json* v, const char* what, Vec
     if (v && v->is_string()) return NodeCentre(program, v->get<std::string>(), out, error);
     if (v && v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number()) {
         out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
-        if (std::isfinite(out.x) && std::isfinite(out.y)) return true;
+        if (std::isfinite(out.x) && std::isfinite(out.y)) return InsideWindow(program, out, error);
     }
     error = std::string("\"") + what + "\" must be a node path or [x, y]";
     return false;
@@ -129,23 +147,38 @@ class FramesAction final : public Automation::Action {
     Json answer_;
 };
 
+// The node that took the pointer's down (its press; else the element or
+// collider hit), as a path; null when the pointer hit nothing.
+Json PressedNode() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return nullptr;
+    const engine::PointerEventData& p = events->CurrentPointer();
+    const engine::Node* node = p.pointerPress.Get();
+    if (!node) node = p.rawPointerPress.Get();
+    if (!node) return nullptr;
+    return PathOfNode(*node);
+}
+
 // Down was queued; up after the first frame; answers after the second.
 class TapAction final : public Automation::Action {
   public:
     explicit TapAction(Vec2 at) : at_(at) {}
     bool AfterFrame(Automation& a, Json& answer) override {
         if (!upQueued_) {
+            hit_ = PressedNode();  // read before the up clears the press
             a.PushPointer(static_cast<int>(PointerAction::Up), at_);
             upQueued_ = true;
             return false;
         }
         answer = Ok();
         answer.update(PointJson(at_));
+        answer["hit"] = hit_;
         return true;
     }
 
   private:
     Vec2 at_;
+    Json hit_;
     bool upQueued_ = false;
 };
 
@@ -199,18 +232,10 @@ Json DescribePrefsValue(const std::string& key) {
 
 Automation::Automation(Program& program, Writer writer)
     : program_(program), writer_(std::move(writer)) {
-    logSink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
-        std::lock_guard lock(LogMutex());
-        if (logs_.size() >= kMaxLogLines) {
-            logs_.pop_front();
-            ++logsDropped_;
-        }
-        logs_.push_back(line);
-    });
     engine::AudioLog::Clear();  // "sounds" tells what was played since the protocol began
 }
 
-Automation::~Automation() { engine::Log::RemoveSink(logSink_); }
+Automation::~Automation() = default;
 
 void Automation::PushPointer(int action, Vec2 window) {
     program_.Pointer().Push({static_cast<PointerAction>(action), window});
@@ -291,6 +316,7 @@ std::optional<Json> Automation::Execute(const nlohmann::json& c) {
     if (cmd == "logs") return Logs();
     if (cmd == "screenshot") return Screenshot(c);
     if (cmd == "load") return Load(c);
+    if (cmd == "state") return State();
     if (cmd == "quit") return Ok();
     return Error("unknown command '" + cmd + "'");
 }
@@ -354,6 +380,7 @@ std::optional<Json> Automation::Tap(const nlohmann::json& c) {
         if (!NumberMember(c, "x", x, error) || !NumberMember(c, "y", y, error))
             return Error("tap wants a \"path\" or \"x\" and \"y\": " + error);
         at = {static_cast<float>(x), static_cast<float>(y)};
+        if (!InsideWindow(program_, at, error)) return Error(error);
     }
     PushPointer(static_cast<int>(PointerAction::Down), at);
     running_ = std::make_unique<TapAction>(at);
@@ -392,6 +419,7 @@ std::optional<Json> Automation::PointerCommand(const nlohmann::json& c) {
     std::string error;
     if (!NumberMember(c, "x", x, error) || !NumberMember(c, "y", y, error)) return Error(error);
     const Vec2 at{static_cast<float>(x), static_cast<float>(y)};
+    if (!InsideWindow(program_, at, error)) return Error(error);
     PushPointer(static_cast<int>(a), at);
     Json answer = Ok();
     answer.update(PointJson(at));
@@ -498,14 +526,8 @@ Json Automation::Sounds() {
 }
 
 Json Automation::Logs() {
-    std::deque<engine::LogLine> lines;
     uint64_t dropped = 0;
-    {
-        std::lock_guard lock(LogMutex());
-        lines.swap(logs_);
-        dropped = logsDropped_;
-        logsDropped_ = 0;
-    }
+    const std::deque<engine::LogLine> lines = program_.Log().Take(dropped);
     Json list = Json::array();
     for (const engine::LogLine& l : lines) {
         Json e;
@@ -529,6 +551,12 @@ Json Automation::Screenshot(const nlohmann::json& c) {
     j["file"] = file;
     j["width"] = w;
     j["height"] = h;
+    return j;
+}
+
+Json Automation::State() {
+    Json j = Ok();
+    j.update(CurrentRunState(program_).ToJson());
     return j;
 }
 

@@ -8,6 +8,7 @@
 #include "game/pages/open_web_page.h"
 #include "game/pages/tipmanager.h"
 #include "game/pages/ui_manager.h"
+#include "game/platform/plugin_manager.h"
 #include "game/platform/service_settings.h"
 #include "game/resources/resoureces_searcher.h"
 #include "game/util/txt_encryption.h"
@@ -33,6 +34,9 @@ void StartGameServices(engine::Engine& engine, const Options& options) {
     ui::UIManager::Instance();
     ui::Tipmanager::Instance();
     ui::OpenWebPage::Instance();
+    // The platform's receiver node "[PluginManager]" lives for the run from the start: the
+    // Android side answers on it by name, and the sound player's special player sits on it.
+    platform::PluginManager::Instance();
 }
 
 }  // namespace app

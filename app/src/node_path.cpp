@@ -9,6 +9,12 @@ bool IsLive(const engine::Node& n) { return n.IsAlive() && !n.IsDestroyQueued();
 
 }  // namespace
 
+std::string PathOfNode(const engine::Node& node) {
+    std::string path = node.GetName();
+    for (const engine::Node* n = node.GetParent(); n; n = n->GetParent()) path = n->GetName() + "/" + path;
+    return path;
+}
+
 void OpenRoots(const engine::SceneManager& scenes, std::vector<engine::Node*>& out) {
     std::vector<engine::Scene*> open;
     scenes.OpenScenes(open);

@@ -29,6 +29,9 @@ std::string HelpText() {
            "  --automation            read JSON commands on stdin, answer on stdout\n"
            "  --frames N              run N frames, then quit\n"
            "  --screenshot FILE       save the last frame as PNG\n"
+           "  --draw-every-frame      headless: draw every frame, not only when the screen is read\n"
+           "  --record FILE           write the run's inputs, frame by frame (with --headless --virtual-clock)\n"
+           "  --replay FILE           play a recorded run back and check that it ends the same\n"
            "  --service-url URL       the configuration service's address\n"
            "  --preview TEMPLATE      show one node template alone\n"
            "  --engine-demo           the engine's visual self-check\n"
@@ -97,6 +100,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) break;
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
+        } else if (a == "--record") {
+            if (!value(o.record)) break;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) break;
         } else if (a == "--service-url") {
             if (!value(o.serviceUrl)) break;
         } else if (a == "--preview") {
@@ -110,6 +119,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             break;
         }
     }
+    // Only then does a run repeat, and only then is every input a protocol line.
+    if (r.error.empty() && !o.record.empty() && (!o.virtualClock || !o.headless))
+        r.error = "--record needs --headless and --virtual-clock";
+    if (r.error.empty() && !o.record.empty() && !o.replay.empty())
+        r.error = "--record and --replay do not go together";
     return r;
 }
 

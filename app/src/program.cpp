@@ -10,12 +10,15 @@
 #include "game_services.h"
 #include "app/line_reader.h"
 #include "app/preview.h"
+#include "app/run_state.h"
 #include "engine/assets/builtin_resources.h"
+#include "engine/assets/pending_bundle_read.h"
 #include "engine/audio/audio_resources.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/net/web_request.h"
 #include "engine/prefs/prefs.h"
 
 namespace app {
@@ -39,6 +42,15 @@ Program::~Program() {
 bool Program::Start() {
     if (started_) return true;
     started_ = true;
+    if (!options_.replay.empty()) {
+        std::string error;
+        replay_ = RecordedRun::Read(options_.replay, error);
+        if (!replay_) {
+            Log::Error("Program: --replay: " + error);
+            return false;
+        }
+        ApplyRecordedSettings(*replay_, options_);
+    }
     const Options& o = options_;
 
     // Folders: the player's data, and with it its cache and pictures, move
@@ -53,12 +65,10 @@ bool Program::Start() {
     const std::string prefsFile = engine::Paths::PersistentData() + "/prefs.db";
     engine::Prefs::Install(engine::PrefsStore::Open(prefsFile));
 
-    if (o.seed) {
-        engine::Random::Seed(*o.seed);
-    } else {
-        engine::Random::Seed((static_cast<uint64_t>(std::random_device{}()) << 32) ^
-                             std::random_device{}());
-    }
+    // A recorded run keeps the seed it drew, so its replay draws the same.
+    if (!o.seed)
+        options_.seed = (static_cast<uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    engine::Random::Seed(*o.seed);
 
     if (SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("Program: SDL events did not start: ") + SDL_GetError());
@@ -69,6 +79,15 @@ bool Program::Start() {
     // Clocks.
     const engine::DateTime start = !o.clock.empty() ? *engine::DateTime::Parse(o.clock)
                                                     : engine::SystemWallClock().Now();
+    if (!o.record.empty()) {
+        if (o.clock.empty()) options_.clock = start.Format();
+        recorder_ = std::make_unique<RunRecorder>();
+        std::string error;
+        if (!recorder_->Open(o.record, o, error)) {
+            Log::Error("Program: --record: " + error);
+            return false;
+        }
+    }
     std::unique_ptr<engine::FrameClock> frames;
     if (o.virtualClock) {
         frames = std::make_unique<engine::ManualFrameClock>();
@@ -80,6 +99,12 @@ bool Program::Start() {
                        : (o.clock.empty() ? ProgramWallClock::Real() : ProgramWallClock::Real(start));
     wallClock_ = wall.get();
     engine_ = std::make_unique<engine::Engine>(std::move(frames), std::move(wall));
+    if (o.virtualClock) {
+        // Loads and web answers land in the frame after they were asked, so
+        // a run repeats frame for frame on any machine.
+        engine::PendingBundleRead::SetFrameLocked(*engine_, true);
+        engine::WebRequest::SetFrameLocked(true);
+    }
 
     engine::DisplayOptions d;
     d.headless = o.headless;
@@ -93,6 +118,9 @@ bool Program::Start() {
         return false;
     }
     render_ = std::make_unique<engine::RenderSystem>(*engine_, *display_);
+    // Nobody sees a headless frame: frames are laid out and sorted but drawn
+    // only when the screen is read (captures draw the scenes themselves).
+    if (o.headless && !o.drawEveryFrame) render_->SetSubmitToSdl(false);
 
     // Headless and virtual-clock runs stay silent: the mixer runs on SDL's
     // dummy driver and sounds end by the frame clock, exactly.
@@ -183,6 +211,7 @@ void Program::Frame() {
         engine_->RunFrame();
     }
     ++framesRun_;
+    CheckFrameState();
     if (engine_->QuitRequested()) quit_ = true;
     if (options_.frames && framesRun_ >= static_cast<uint64_t>(*options_.frames)) quit_ = true;
 }
@@ -199,7 +228,9 @@ int Program::Run() {
     if (!running_) return 1;
     if (options_.frames && *options_.frames == 0) quit_ = true;
     int status = 0;
-    if (options_.automation) {
+    if (replay_) {
+        status = RunReplay();
+    } else if (options_.automation) {
         status = RunAutomation();
     } else {
         while (!quit_) {
@@ -209,7 +240,61 @@ int Program::Run() {
         }
     }
     Finish();
-    return status;
+    return replayMatches_ ? status : 1;
+}
+
+int Program::RunReplay() {
+    // Answers go to standard output as in the recorded run, so the two can
+    // be compared line by line too.
+    Automation automation(*this, [](const std::string& answer) {
+        std::fwrite(answer.data(), 1, answer.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+    if (options_.automation && !quit_) Frame();
+    for (const RecordedRun::Input& input : replay_->inputs) {
+        while (!quit_ && replayMatches_ && framesRun_ < input.frame) Frame();
+        if (quit_ || !replayMatches_) break;
+        if (framesRun_ != input.frame) {
+            ReplayDiffers(framesRun_, "the input of frame " + std::to_string(input.frame) +
+                                          " arrives after frame " + std::to_string(framesRun_));
+            break;
+        }
+        automation.Submit(input.line);
+        while (automation.Busy() && !quit_) {
+            Frame();
+            automation.AfterFrame();
+        }
+    }
+    // A run without automation (or one whose input ended) ran on to its end.
+    const uint64_t last = replay_->end ? replay_->end->frame : framesRun_;
+    while (!quit_ && replayMatches_ && framesRun_ < last) Frame();
+    automation.Abandon();
+    return 0;
+}
+
+void Program::ReplayDiffers(uint64_t frame, const std::string& what) {
+    if (!replayMatches_) return;
+    replayMatches_ = false;
+    quit_ = true;
+    Log::Error("Program: --replay: the run differs from its record at frame " +
+               std::to_string(frame) + " (" + what + ")");
+}
+
+void Program::CheckFrameState() {
+    if (recorder_) {
+        recorder_->State(CurrentRunState(*this));
+    } else if (replay_ && replayMatches_) {
+        const RunState* recorded = replay_->StateAt(framesRun_);
+        if (!recorded) {
+            // Frames past the record's end: the recorded run had quit by then.
+            if (!replay_->states.empty() && framesRun_ > replay_->states.back().frame)
+                ReplayDiffers(framesRun_, "the recorded run had ended");
+            return;
+        }
+        const std::string differs = CurrentRunState(*this).Differences(*recorded);
+        if (!differs.empty()) ReplayDiffers(framesRun_, differs);
+    }
 }
 
 int Program::RunAutomation() {
@@ -226,6 +311,7 @@ int Program::RunAutomation() {
         while (!quit_) {
             std::optional<InputLine> line = reader.Next();
             if (!line) break;
+            if (recorder_ && !line->tooLong) recorder_->Input(framesRun_, line->text);
             automation.Submit(*line);
             while (automation.Busy() && !quit_) {
                 Frame();
@@ -299,6 +385,15 @@ void Program::Finish() {
             Log::Info("Program: last frame saved to " + options_.screenshot);
         else
             Log::Error("Program: --screenshot: " + error);
+    }
+    if (running_ && recorder_) recorder_->End(CurrentRunState(*this));
+    if (running_ && replay_ && replay_->end && replayMatches_) {
+        const std::string differs = CurrentRunState(*this).Differences(*replay_->end);
+        if (!differs.empty() || framesRun_ != replay_->end->frame)
+            ReplayDiffers(framesRun_, differs.empty() ? "it ended at another frame" : differs);
+        else
+            Log::Info("Program: --replay: the run matches its record (" +
+                      std::to_string(framesRun_) + " frames)");
     }
     engine_->Shutdown();
     engine::Prefs::Save();

@@ -1,5 +1,7 @@
 #include "bench/frame/real_aquarium.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,7 +46,7 @@ bool HasComponentBelow(const engine::Node* node, std::string_view type) {
 
 }  // namespace
 
-RealAquarium::RealAquarium(void (*beforeStart)()) {
+RealAquarium::RealAquarium(Player player, void (*beforeStart)()) {
     char tmpl[] = "/tmp/coralcove-bench-XXXXXX";
     if (!mkdtemp(tmpl)) {
         error_ = "no temporary data folder";
@@ -53,7 +55,7 @@ RealAquarium::RealAquarium(void (*beforeStart)()) {
     dataDir_ = tmpl;
     // The baked tree of this build: bundles, scene records, built-in resources.
     engine::Paths::SetProgramDir(std::string(CORAL_BENCH_BUILD_DIR) + "/app");
-    WritePlayer((dataDir_ / "prefs.db").string());
+    WritePlayer((dataDir_ / "prefs.db").string(), player);
     // The record singletons read the player's store on first use: anew.
     home::FishData::DropInstance();
     home::DecorData::DropInstance();
@@ -90,14 +92,20 @@ RealAquarium::~RealAquarium() {
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ec);
 }
 
-void RealAquarium::WritePlayer(const std::string& prefsFile) {
+void RealAquarium::WritePlayer(const std::string& prefsFile, const Player& player) {
     using engine::Prefs;
     auto previous = Prefs::Install(engine::PrefsStore::Open(prefsFile));
     Prefs::SetInt("AgreeService", 1);
+    if (player.firstVisit) {
+        Prefs::Save();
+        Prefs::Install(std::move(previous));
+        return;
+    }
     Prefs::SetInt("isfirstData", 1);   // no new-player seeding over the counts below
     Prefs::SetInt("isShowFirstTip", 1);  // the first-run tips were seen
     Prefs::SetInt("ShowPetNum", 1);
-    for (int kind = 1; kind <= kFishKinds; ++kind) Prefs::SetInt("fish" + std::to_string(kind), 1);
+    for (int kind = 1; kind <= kFishKinds; ++kind)
+        Prefs::SetInt("fish" + std::to_string(kind), player.fishPerKind);
     const std::vector<std::string> decor = DecorNames();
     for (size_t i = 0; i < decor.size(); ++i) {
         Prefs::SetInt(decor[i], 1);
@@ -117,7 +125,16 @@ bool RealAquarium::OpenMain() {
     std::string why;
     bool asked = false;
     for (int frame = 0; frame < kMaxOpeningFrames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
         program_->Frame();
+        if (asked) {
+            const double ms = std::chrono::duration<double, std::milli>(
+                                  std::chrono::steady_clock::now() - start)
+                                  .count();
+            opening_.frames += 1;
+            opening_.totalMs += ms;
+            opening_.worstMs = std::max(opening_.worstMs, ms);
+        }
         // The change is taken once the game's shell runs (its loader waits
         // for the scene records itself).
         if (!asked) {
@@ -159,6 +176,19 @@ void RealAquarium::TakeCensus() {
     std::vector<engine::Node*> roots;
     app::OpenRoots(scenes, roots);
     for (const engine::Node* root : roots) census_.hub |= HasComponentBelow(root, "MainUI");
+}
+
+bool RealAquarium::Shows(std::string_view name) {
+    std::vector<engine::Node*> stack;
+    app::OpenRoots(program_->GetEngine().Scenes(), stack);
+    while (!stack.empty()) {
+        const engine::Node* n = stack.back();
+        stack.pop_back();
+        if (!n->IsActiveInHierarchy()) continue;
+        if (n->GetName() == name) return true;
+        for (size_t i = 0; i < n->GetChildCount(); ++i) stack.push_back(n->GetChild(i));
+    }
+    return false;
 }
 
 engine::TexturePtr RealAquarium::Screen() {

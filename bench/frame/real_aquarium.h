@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
 
@@ -25,6 +26,23 @@ struct TankCensus {
     int errors = 0;
 };
 
+// Who plays: the full tank's player by default.
+struct Player {
+    // Fish of each of the 40 kinds (10: the stress tank of 400).
+    int fishPerKind = 1;
+    // A new player on the first visit to the home: nothing seen, nothing
+    // owned but what the game gives, the first-run guide mask shown.
+    bool firstVisit = false;
+};
+
+// Wall time of the frames from the change to "main" until it opened: the
+// loading screen's frames and the one that opens the scene.
+struct OpeningTimes {
+    int frames = 0;
+    double totalMs = 0;
+    double worstMs = 0;
+};
+
 class RealAquarium {
   public:
     static constexpr int kWidth = 768, kHeight = 1024;
@@ -33,7 +51,8 @@ class RealAquarium {
 
     // `beforeStart` runs after the player's data is written and before the
     // program starts (the SDL recorder's texture tracking goes there).
-    explicit RealAquarium(void (*beforeStart)() = nullptr);
+    explicit RealAquarium(void (*beforeStart)() = nullptr) : RealAquarium(Player{}, beforeStart) {}
+    explicit RealAquarium(Player player, void (*beforeStart)() = nullptr);
     ~RealAquarium();
     RealAquarium(const RealAquarium&) = delete;
     RealAquarium& operator=(const RealAquarium&) = delete;
@@ -50,9 +69,12 @@ class RealAquarium {
     // the plain page before that) and what the program logged until then.
     // CORAL_FRAME_BENCH_LOG=1 shows the program's log on standard error.
     const TankCensus& Census() const { return census_; }
+    const OpeningTimes& Opening() const { return opening_; }
+    // True while the node named `name` is shown somewhere in the open scenes.
+    bool Shows(std::string_view name);
 
   private:
-    void WritePlayer(const std::string& prefsFile);
+    void WritePlayer(const std::string& prefsFile, const Player& player);
     bool OpenMain();
     void TakeCensus();
 
@@ -60,6 +82,7 @@ class RealAquarium {
     int logSink_ = -1;
     std::unique_ptr<app::Program> program_;
     TankCensus census_;
+    OpeningTimes opening_;
     std::string error_;
 };
 

@@ -8,12 +8,15 @@
 
 #include "app/advert_mode.h"
 #include "app/engine_demo.h"
+#include "app/node_path.h"
 #include "automation_test_support.h"
 #include "engine/audio/audio_log.h"
 #include "engine/core/log.h"
 #include "engine/prefs/prefs_store.h"
 #include "engine/render/texture.h"
 #include "engine/host/desktop_host.h"
+#include "engine/core/node.h"
+#include "engine/ui/input.h"
 
 namespace app {
 namespace {
@@ -300,6 +303,91 @@ TEST_F(AutomationProtocol, QuitAnswersThenEndsTheLoop) {
     EXPECT_FALSE(program_->ShouldQuit());
     Ok(R"({"cmd":"quit"})");
     EXPECT_TRUE(program_->ShouldQuit());
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+// Pointers that no player could make, or that could only hit nothing, are
+// refused: a test must never read "ok" for a tap that touched nothing.
+TEST_F(AutomationProtocol, PointersAtInactiveNodesOrOutsideTheWindowAreRefused) {
+    engine::Node* kelp = FindNodeByPath(program_->GetEngine().Scenes(), "Sprites/kelp");
+    ASSERT_NE(kelp, nullptr);
+    kelp->SetActive(false);
+    const struct {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {R"({"cmd":"tap","path":"Sprites/kelp"})", "not active"},
+        {R"({"cmd":"drag","from":"Sprites/kelp","to":[10,10]})", "not active"},
+        {R"({"cmd":"drag","from":"Sprites/coral","to":"Sprites/kelp"})", "not active"},
+        {R"({"cmd":"tap","x":-1,"y":20})", "outside"},
+        {R"({"cmd":"tap","x":768,"y":20})", "outside"},
+        {R"({"cmd":"tap","x":10,"y":1024})", "outside"},
+        {R"({"cmd":"drag","from":[10,10],"to":[10,2000]})", "outside"},
+        {R"({"cmd":"pointer","action":"down","x":-0.5,"y":3})", "outside"},
+        {R"({"cmd":"pointer","action":"move","x":5,"y":99999})", "outside"},
+    };
+    for (const auto& c : cases) {
+        const uint64_t frames = program_->FramesRun();
+        const json a = Run(c.line);
+        EXPECT_EQ(a.value("ok", true), false) << c.line;
+        EXPECT_NE(a.value("error", "").find(c.says), std::string::npos) << c.line << " -> " << a.dump();
+        EXPECT_EQ(program_->FramesRun(), frames) << "a refused command runs no frame: " << c.line;
+    }
+    EXPECT_TRUE(events_.empty()) << "nothing reached the input";
+    // The window's last pixel is still inside.
+    Ok(R"({"cmd":"tap","x":767.5,"y":1023.5})");
+}
+
+TEST_F(AutomationProtocol, TapNamesTheNodeThatTookThePointer) {
+    program_->Pointer().SetSink([](const PointerEvent& e) {
+        engine::Input::InjectWindowPointer(e.action == PointerAction::Down ? engine::PointerAction::Down
+                                           : e.action == PointerAction::Up ? engine::PointerAction::Up
+                                                                           : engine::PointerAction::Move,
+                                           e.window.x, e.window.y);
+    });
+    EXPECT_EQ(Ok(R"({"cmd":"tap","path":"Canvas/radial"})")["hit"], "Canvas/radial");
+    // A sprite without a collider takes no pointer: the tap lands on nothing.
+    EXPECT_EQ(Ok(R"({"cmd":"tap","path":"Sprites/sun"})")["hit"], json());
+    EXPECT_EQ(Ok(R"({"cmd":"tap","x":5,"y":1020})")["hit"], json());
+}
+
+TEST_F(AutomationProtocol, LogsHoldTheLinesWrittenBeforeTheProtocolStarted) {
+    const json logs = Ok(R"({"cmd":"logs"})")["logs"];
+    const bool firstScene = std::any_of(logs.begin(), logs.end(), [](const json& l) {
+        return l["text"] == std::string("Program: first scene '") + kEngineDemoScene + "'";
+    });
+    EXPECT_TRUE(firstScene) << "the start-up's lines are kept for the first call: " << logs.dump();
+}
+
+TEST_F(AutomationProtocol, StateDigestsTheTreeAndTheStoreApart) {
+    const json a = Ok(R"({"cmd":"state"})");
+    EXPECT_EQ(a["frame"], program_->FramesRun());
+    EXPECT_EQ(a["scene"], kEngineDemoScene);
+    ASSERT_EQ(a["tree"].get<std::string>().size(), 16u);
+    ASSERT_EQ(a["store"].get<std::string>().size(), 16u);
+    const json same = Ok(R"({"cmd":"state"})");
+    EXPECT_EQ(same["tree"], a["tree"]);
+    EXPECT_EQ(same["store"], a["store"]);
+
+    Ok(R"({"cmd":"setprefs","key":"GoldNum","int":5})");
+    const json stored = Ok(R"({"cmd":"state"})");
+    EXPECT_EQ(stored["tree"], a["tree"]);
+    EXPECT_NE(stored["store"], a["store"]);
+    Ok(R"({"cmd":"setprefs","key":"GoldNum","float":5})");
+    EXPECT_NE(Ok(R"({"cmd":"state"})")["store"], stored["store"]) << "the kind counts, not only the value";
+
+    FindNodeByPath(program_->GetEngine().Scenes(), "Sprites/kelp")->SetActive(false);
+    const json hidden = Ok(R"({"cmd":"state"})");
+    EXPECT_NE(hidden["tree"], a["tree"]);
+    FindNodeByPath(program_->GetEngine().Scenes(), "Sprites/kelp")->SetActive(true);
+    EXPECT_EQ(Ok(R"({"cmd":"state"})")["tree"], a["tree"]) << "the digest is of the tree as it is";
 }
 
 }  // namespace

@@ -22,6 +22,17 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_TRUE(o.automation);
     EXPECT_EQ(o.frames, 3);
     EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_FALSE(o.drawEveryFrame);
+}
+
+TEST(Options, ReadsTheRecordReplayAndDrawingOptions) {
+    auto r = ParseOptions({"--headless", "--virtual-clock", "--record", "run.rec", "--draw-every-frame"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.record, "run.rec");
+    EXPECT_TRUE(r.options.drawEveryFrame);
+    auto p = ParseOptions({"--replay", "run.rec"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.options.replay, "run.rec");
 }
 
 TEST(Options, ReadsThePreviewDemoAndWindowOptions) {
@@ -52,6 +63,10 @@ TEST(Options, RejectsWhatItCannotUse) {
         {{"--window", "10x10"}, "--window wants"},
         {{"--frames", "-1"}, "--frames wants"},
         {{"--bogus"}, "unknown option --bogus"},
+        {{"--record"}, "--record needs a value"},
+        {{"--record", "r.rec"}, "--record needs --headless and --virtual-clock"},
+        {{"--record", "r.rec", "--virtual-clock"}, "--record needs --headless and --virtual-clock"},
+        {{"--record", "r.rec", "--headless", "--virtual-clock", "--replay", "p.rec"}, "do not go together"},
     };
     for (const Case& c : cases) {
         auto r = ParseOptions(c.args);

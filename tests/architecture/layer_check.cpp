@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kTableFile = "docs/architecture.md";
 
-// TRANSITIONAL: the baker's folders are being moved to the include/ + src/
-// layout; until then their CMakeLists may still call add_library directly.
-constexpr std::string_view kConvertingFolders = "tools/bake/";
-
 std::optional<std::string> ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -136,6 +132,9 @@ LayerTable ReadLayerTable(const fs::path& root) {
         }
         if (!fs::is_directory(root / row.folder)) {
             problem(number, row.library + "'s folder " + row.folder + " does not exist");
+        } else if (!fs::is_directory(root / row.folder / "include")) {
+            problem(number, row.library + "'s folder " + row.folder +
+                                " has no include/ folder for its public headers");
         }
         library_lines[row.library] = number;
         folder_lines[row.folder] = number;
@@ -178,7 +177,6 @@ void CheckBuilds(const fs::path& root, const LayerTable& table, std::vector<Viol
                 comment = true;
             code.push_back(comment ? ' ' : c);
         }
-        const bool converting = row.folder.starts_with(kConvertingFolders);
         bool any = false;
         for (auto it = std::sregex_iterator(code.begin(), code.end(), call_pattern);
              it != std::sregex_iterator(); ++it) {
@@ -190,7 +188,7 @@ void CheckBuilds(const fs::path& root, const LayerTable& table, std::vector<Viol
                 out.push_back(
                     {file, line,
                      row.folder + " builds " + target + ", but its row names " + row.library});
-            } else if (command == "add_library" && !converting) {
+            } else if (command == "add_library") {
                 out.push_back({file, line,
                                row.folder + " builds " + target +
                                    " with add_library; library folders use coral_library"});
@@ -203,21 +201,16 @@ void CheckBuilds(const fs::path& root, const LayerTable& table, std::vector<Viol
     }
 }
 
-// Where a file of a library folder stands. A folder with include/ keeps its
-// public headers there and the rest in src/; a flat folder's own files are
-// all the library's and its .h files are public. Anything else under the
-// folder (a program's subfolder with its own add_executable, a main.cpp
-// beside include/) is a program over the library: it sees the library's
-// public headers, never its src/.
+// Where a file of a library folder stands: its public headers in include/,
+// the rest in src/. Anything else under the folder (a program's subfolder
+// with its own add_executable, a main.cpp beside include/) is a program over
+// the library: it sees the library's public headers, never its src/.
 enum class Place { Public, Internal, Program };
 
 class Checker {
   public:
     Checker(const fs::path& root, const LayerTable& table) : root_(root), rows_(table.rows) {
-        for (size_t i = 0; i < rows_.size(); ++i) {
-            folders_.insert(rows_[i].folder);
-            structured_.push_back(fs::is_directory(root_ / rows_[i].folder / "include"));
-        }
+        for (size_t i = 0; i < rows_.size(); ++i) folders_.insert(rows_[i].folder);
         for (size_t i = 0; i < rows_.size(); ++i) CollectPublicHeaders(static_cast<int>(i));
     }
 
@@ -251,20 +244,11 @@ class Checker {
     void CollectPublicHeaders(int row) {
         const fs::path folder = root_ / rows_[row].folder;
         std::error_code error;
-        if (structured_[row]) {
-            const fs::path include = folder / "include";
-            for (auto it = fs::recursive_directory_iterator(include, error);
-                 !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-                if (it->is_regular_file()) {
-                    public_.emplace(it->path().lexically_relative(include).generic_string(), row);
-                }
-            }
-        } else {
-            for (auto it = fs::directory_iterator(folder, error);
-                 !error && it != fs::directory_iterator(); it.increment(error)) {
-                if (it->is_regular_file() && it->path().extension() == ".h") {
-                    public_.emplace(Relative(it->path()), row);
-                }
+        const fs::path include = folder / "include";
+        for (auto it = fs::recursive_directory_iterator(include, error);
+             !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+            if (it->is_regular_file()) {
+                public_.emplace(it->path().lexically_relative(include).generic_string(), row);
             }
         }
     }
@@ -286,12 +270,9 @@ class Checker {
 
     Place PlaceOf(int row, const std::string& path) const {
         const std::string_view rest = std::string_view(path).substr(rows_[row].folder.size() + 1);
-        if (structured_[row]) {
-            if (rest.starts_with("include/")) return Place::Public;
-            if (rest.starts_with("src/")) return Place::Internal;
-            return Place::Program;
-        }
-        return rest.find('/') == std::string_view::npos ? Place::Public : Place::Program;
+        if (rest.starts_with("include/")) return Place::Public;
+        if (rest.starts_with("src/")) return Place::Internal;
+        return Place::Program;
     }
 
     bool IsFile(const std::string& path) {
@@ -311,7 +292,9 @@ class Checker {
 
     // Why `row`'s file in `dir` may not include `name`, or nothing when it may.
     // A quoted include is looked for beside the including file first, then on
-    // the include paths (the public roots, and for flat folders the tree).
+    // the public include roots; a path from the tree's root is only ever
+    // legitimate for the library's own files (and is reported when it reaches
+    // another library's src/).
     std::optional<std::string> Judge(int row, bool program, const std::string& dir,
                                      const std::string& name) {
         const std::string& folder = rows_[row].folder;
@@ -376,7 +359,6 @@ class Checker {
 
     fs::path root_;
     const std::vector<LayerRow>& rows_;
-    std::vector<bool> structured_;
     std::set<std::string> folders_;
     std::unordered_map<std::string, int> public_;  // include path -> row
     std::unordered_map<std::string, bool> exists_;

@@ -48,13 +48,13 @@ class TempTree {
 };
 
 // Four libraries: low at the bottom, mid and side beside each other over it,
-// and high on top in a flat folder of the baker's kind, with a program in a
+// and high on top in a nested folder of the baker's kind, with a program in a
 // subfolder. Table rows start at line 6 of the table's file.
 const std::string kLowRow = "| `low_lib` | `low` | | the base |";
 const std::string kMidRow = "| `mid_lib` | `mid` | low_lib | over low |";
 const std::string kSideRow = "| `side_lib` | `side` | low_lib | beside mid |";
 const std::string kHighRow =
-    "| `high_lib` | `tools/bake/high` | low_lib, mid_lib | the top, flat |";
+    "| `high_lib` | `tools/bake/high` | low_lib, mid_lib | the top |";
 
 std::string Table(const std::vector<std::string>& rows) {
     std::vector<std::string> lines = {"# Layers", "", "<!-- layers: begin -->",
@@ -69,9 +69,8 @@ const std::vector<std::string> kLowCpp = {"#include \"low/low.h\"", "#include \"
 const std::vector<std::string> kMidCpp = {"#include \"mid/mid.h\"",
                                           "  #  include \"../include/mid/mid.h\""};
 const std::vector<std::string> kHighCpp = {"#include \"tools/bake/high/high.h\"",
-                                           "#include \"high.h\"", "#include \"low/low.h\""};
-const std::vector<std::string> kCliCpp = {"#include \"tools/bake/high/high.h\"",
-                                          "#include \"../high.h\""};
+                                           "#include \"high_detail.h\"", "#include \"low/low.h\""};
+const std::vector<std::string> kCliCpp = {"#include \"tools/bake/high/high.h\""};
 
 std::vector<std::string> Plus(std::vector<std::string> lines, const std::string& line) {
     lines.push_back(line);
@@ -92,9 +91,10 @@ Files CleanTree() {
         {"side/CMakeLists.txt", "coral_library(side_lib)\n"},
         {"side/include/side/side.h", "#pragma once\n#include \"low/low.h\"\n"},
         {"side/src/side.cpp", "#include \"side/side.h\"\n"},
-        {"tools/bake/high/CMakeLists.txt", "add_library(high_lib STATIC high.cpp)\n"},
-        {"tools/bake/high/high.h", "#pragma once\n#include \"mid/mid.h\"\n"},
-        {"tools/bake/high/high.cpp", Lines(kHighCpp)},
+        {"tools/bake/high/CMakeLists.txt", "coral_library(high_lib)\n"},
+        {"tools/bake/high/include/tools/bake/high/high.h", "#pragma once\n#include \"mid/mid.h\"\n"},
+        {"tools/bake/high/src/high_detail.h", "#pragma once\n"},
+        {"tools/bake/high/src/high.cpp", Lines(kHighCpp)},
         {"tools/bake/high/cli/CMakeLists.txt", "add_executable(high main.cpp)\n"},
         {"tools/bake/high/cli/main.cpp", Lines(kCliCpp)},
         {"tests/low/fake_low.h", "#pragma once\n"},
@@ -142,8 +142,7 @@ TEST(LayerCheck, EachPlantedFaultIsReportedOnItsLine) {
          {{"mid/src/mid.cpp", Lines(Plus(kMidCpp, "#include \"side/side.h\""))}},
          {"mid/src/mid.cpp:3: mid includes \"side/side.h\" "
           "(public header of side_lib, which mid_lib does not use)"}},
-        // A flat folder's headers are public at their paths in the tree.
-        {"flat_header_of_a_higher_library",
+        {"nested_header_of_a_higher_library",
          {{"side/src/side.cpp", "#include \"side/side.h\"\n#include \"tools/bake/high/high.h\"\n"}},
          {"side/src/side.cpp:2: side includes \"tools/bake/high/high.h\" "
           "(public header of high_lib, which side_lib does not use)"}},
@@ -151,10 +150,10 @@ TEST(LayerCheck, EachPlantedFaultIsReportedOnItsLine) {
          {{"mid/src/mid.cpp", Lines(Plus(kMidCpp, "#include \"../../low/src/low_detail.h\""))}},
          {"mid/src/mid.cpp:3: mid includes \"../../low/src/low_detail.h\" "
           "(inside low/src, internal to low_lib)"}},
-        // A flat folder has the whole tree on its include path.
+        // A path from the tree's root still names another library's src/.
         {"src_by_tree_path",
-         {{"tools/bake/high/high.cpp", Lines(Plus(kHighCpp, "#include \"low/src/low_detail.h\""))}},
-         {"tools/bake/high/high.cpp:4: tools/bake/high includes \"low/src/low_detail.h\" "
+         {{"tools/bake/high/src/high.cpp", Lines(Plus(kHighCpp, "#include \"low/src/low_detail.h\""))}},
+         {"tools/bake/high/src/high.cpp:4: tools/bake/high includes \"low/src/low_detail.h\" "
           "(inside low/src, internal to low_lib)"}},
         {"public_header_by_relative_path",
          {{"mid/src/mid.cpp", Lines(Plus(kMidCpp, "#include \"../../low/include/low/low.h\""))}},
@@ -173,7 +172,7 @@ TEST(LayerCheck, EachPlantedFaultIsReportedOnItsLine) {
           "(tests/ and bench/ are not for library code)"}},
         {"program_beyond_its_library",
          {{"tools/bake/high/cli/main.cpp", Lines(Plus(kCliCpp, "#include \"side/side.h\""))}},
-         {"tools/bake/high/cli/main.cpp:3: tools/bake/high includes \"side/side.h\" "
+         {"tools/bake/high/cli/main.cpp:2: tools/bake/high includes \"side/side.h\" "
           "(public header of side_lib, which high_lib does not use)"}},
         {"program_into_its_library_src",
          {{"low/tool/main.cpp", "#include \"low/low.h\"\n#include \"../src/low_detail.h\"\n"}},
@@ -200,14 +199,19 @@ TEST(LayerCheck, EachPlantedFaultIsReportedOnItsLine) {
         {"builds_another_target",
          {{"mid/CMakeLists.txt", "# mid\ncoral_library(side_lib)\n"}},
          {"mid/CMakeLists.txt:2: mid builds side_lib, but its row names mid_lib"}},
-        // Only the baker's folders, during their conversion, may skip coral_library.
-        {"add_library_outside_the_baker",
+        {"no_include_folder",
+         {{"side/src/side.cpp", "int side = 0;\n"}},
+         {"docs/architecture.md:8: side_lib's folder side has no include/ folder for its public headers"}},
+        // Library folders build with coral_library, which reads the table.
+        {"add_library",
          {{"mid/CMakeLists.txt", "add_library(mid_lib STATIC src/mid.cpp)\n"}},
          {"mid/CMakeLists.txt:1: mid builds mid_lib with add_library; "
           "library folders use coral_library"}},
     };
     for (const Case& c : cases) {
         TempTree tree(c.name, With(c.changes));
+        if (std::string(c.name) == "no_include_folder")
+            fs::remove_all(tree.root() / "side" / "include");
         std::vector<std::string> found;
         for (const Violation& v : CheckLayers(tree.root()).violations) found.push_back(v.Text());
         EXPECT_EQ(found, c.expected) << c.name;

@@ -147,25 +147,71 @@ TEST(FishWish, FoodDraggedOntoTheSwimmingFishPaysItsRewardAndTheMedicineWishFoll
     EXPECT_TRUE(f->IsInvoking("GenerateADDemand")) << "an advert wish comes 10 to 19 s later";
 }
 
+// When each fish's current wish began (game time), seen frame by frame: a tap is taken once the
+// double-tap window is over, so a wish about to time out would end before the tap is served.
+class WishAges {
+  public:
+    explicit WishAges(SceneHarness& h) : h_(h) {
+        h_.afterFrame = [this] { Look(); };
+        Look();
+    }
+    ~WishAges() { h_.afterFrame = nullptr; }
+    // The wish has time left for a tap to be served (the window and a margin).
+    bool Lasts(const engine::Node* fish, float timeout) const {
+        for (const Seen& s : seen_)
+            if (s.fish.Get() == fish) return h_.GameTime() - s.since < timeout - home::Fish::kTapWindow - 0.5;
+        return false;
+    }
+
+  private:
+    struct Seen {
+        engine::Handle<engine::Node> fish;
+        std::string wish;
+        double since;
+    };
+    void Look() {
+        std::erase_if(seen_, [](const Seen& s) { return !s.fish.Get(); });
+        for (engine::Node* node : TankFish(h_)) {
+            const std::string& wish = FishOf(node)->cDemand;
+            auto it = std::find_if(seen_.begin(), seen_.end(), [&](const Seen& s) { return s.fish.Get() == node; });
+            if (it == seen_.end()) {
+                seen_.push_back({node->GetHandle(), wish, h_.GameTime()});
+            } else if (it->wish != wish) {
+                it->wish = wish;
+                it->since = h_.GameTime();
+            }
+        }
+    }
+    SceneHarness& h_;
+    std::vector<Seen> seen_;
+};
+
 // Serves food and medicine wishes by single taps on whichever fish is in reach (each pays the
 // kind's reward after its picture's second) until some fish wishes for an advert; that fish.
 engine::Node* TapThroughToAnAdvertWish(SceneHarness& h) {
     engine::Node* advert = nullptr;
+    WishAges ages(h);
     for (int round = 0; round < 3000 && !advert; ++round) {
         for (engine::Node* fish : TankFish(h)) {
             home::Fish* f = FishOf(fish);
             // The advert bubble lasts 4 s: it counts when a finger can reach it now.
-            if (f->cDemand == "advert" && ClearPointOn(h, fish->FindChild("demand"))) {
+            if (f->cDemand == "advert" && ages.Lasts(fish, home::Fish::kAdvertTimeout) &&
+                ClearPointOn(h, fish->FindChild("demand"))) {
                 advert = fish;
                 break;
             }
             if (f->cDemand != "food" && f->cDemand != "medicine") continue;
+            if (!ages.Lasts(fish, home::Fish::kFoodTimeout)) continue;
             const std::optional<engine::Vec2> at = ClearPointOn(h, fish);
             if (!at) continue;
             const int gold = Gold();
+            const int served = h.CountSound("eat") + h.CountSound("pill");
             h.PointerDown(*at);
             h.PointerUp(*at);
             h.Step(1.6);
+            // A fish that turned or swam on from under the finger between the down and the up
+            // took no tap (it is served with "eat" or "pill"): the next round tries again.
+            if (h.CountSound("eat") + h.CountSound("pill") == served) break;
             EXPECT_EQ(Gold(), gold + FishReward(f->fishNum)) << "a tap pays like the dragged tool";
             break;
         }

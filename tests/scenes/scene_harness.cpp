@@ -4,8 +4,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <cmath>
 #include <cstdlib>
 
@@ -42,14 +40,6 @@ bool ClipIs(const std::string& clip, const std::string& name) {
 }
 
 constexpr double kSceneChangeLimit = 90;  // seconds: loading screen, interstitial and bundles
-
-// Bundles are read off the main thread while frames go on. Frames of a test take a fraction of
-// a millisecond, so a scene change gives the reader a millisecond a frame: the game time a
-// load takes stays near what it takes when the game runs at its own pace.
-bool YieldToLoaders() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return false;
-}
 
 }  // namespace
 
@@ -96,8 +86,7 @@ bool SceneHarness::Boot(const BootSetup& setup) {
     const bool started = StepUntil(
         [] {
             return (shell::ResourcesManager::Instance() &&
-                    shell::ResourcesManager::CurrentSceneName() == "start") ||
-                   YieldToLoaders();
+                    shell::ResourcesManager::CurrentSceneName() == "start");
         },
         kSceneChangeLimit).has_value();
     EXPECT_TRUE(started) << "the launch did not reach the start page";
@@ -120,8 +109,7 @@ bool SceneHarness::OpenMain() {
     const bool open = StepUntil(
         [this] {
             return (shell::ResourcesManager::CurrentSceneName() == "main" && !AdvertShowing() &&
-                    Find("Game") && Find("Canvas/UI")) ||
-                   YieldToLoaders();
+                    Find("Game") && Find("Canvas/UI"));
         },
         kSceneChangeLimit).has_value();
     if (!open) {
@@ -149,7 +137,7 @@ bool SceneHarness::ChangeScene(const std::string& name, bool withTransition, boo
     Frame();
     const bool done = StepUntil(
         [&] {
-            return (shell::ResourcesManager::CurrentSceneName() == name && !AdvertShowing()) || YieldToLoaders();
+            return (shell::ResourcesManager::CurrentSceneName() == name && !AdvertShowing());
         },
         kSceneChangeLimit).has_value();
     EXPECT_TRUE(done) << "the scene \"" << name << "\" did not open";

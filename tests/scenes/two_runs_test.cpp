@@ -22,14 +22,12 @@ namespace {
 constexpr const char* kEcho = "two-runs-echo";
 
 TEST(TwoRuns, EachRunOfTheHomeHasItsOwnStoreClockAndServices) {
-    const game::GameContext* firstContext = nullptr;
     {
         SceneHarness h;
         BootSetup setup;
         setup.clock = "2025/06/01 10:00:00";
         setup.ints.emplace_back("GoldNum", 777);
         ASSERT_TRUE(h.BootIntoMain(setup));
-        firstContext = &game::GameContext::Of(h.Engine());
         EXPECT_EQ(records::GameData::Instance().GetGoldNum(), 777);
         EXPECT_EQ(h.TextOf(Hub("Common/gold/txt")).value_or("<none>"), "777");
         EXPECT_EQ(h.PrefString("BtntipTime"), "2025/06/01");
@@ -47,7 +45,8 @@ TEST(TwoRuns, EachRunOfTheHomeHasItsOwnStoreClockAndServices) {
     ASSERT_TRUE(h.Boot(setup));
     EXPECT_EQ(shell::ResourcesManager::CurrentSceneName(), "start") << "the new run starts at its own launch";
     ASSERT_TRUE(h.OpenMain());
-    EXPECT_NE(&game::GameContext::Of(h.Engine()), firstContext);
+    // The first run's context is gone, so its address may be the new one's: what the new
+    // context holds (the store, the records, no listeners) tells the two apart.
     EXPECT_EQ(records::GameData::Instance().GetGoldNum(), records::GameData::kStartGold) << "a new player's gold";
     EXPECT_EQ(h.TextOf(Hub("Common/gold/txt")).value_or("<none>"), std::to_string(records::GameData::kStartGold));
     EXPECT_EQ(h.PrefString("BtntipTime"), "2026/12/24") << "the day is the second run's";

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/line_reader.h"
+#include "app/run_log.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 
@@ -28,9 +29,8 @@ class Automation {
   public:
     using Json = nlohmann::ordered_json;
     using Writer = std::function<void(const std::string& line)>;
-    // Log lines kept for "logs" between two calls; older ones are dropped
-    // (and counted) so a run that never asks stays small.
-    static constexpr size_t kMaxLogLines = 10000;
+    // Log lines kept for "logs" between two calls (the program's RunLog).
+    static constexpr size_t kMaxLogLines = RunLog::kMaxLines;
 
     Automation(Program& program, Writer writer);
     ~Automation();
@@ -80,14 +80,12 @@ class Automation {
     Json Logs();
     Json Screenshot(const nlohmann::json& c);
     std::optional<Json> Load(const nlohmann::json& c);
+    Json State();
 
     Program& program_;
     Writer writer_;
     std::unique_ptr<Action> running_;
     Json runningId_;  // the running command's "id", given back in its answer
-    int logSink_ = 0;
-    std::deque<engine::LogLine> logs_;
-    uint64_t logsDropped_ = 0;
 };
 
 }  // namespace app

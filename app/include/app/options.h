@@ -20,6 +20,11 @@ struct Options {
     bool automation = false;
     std::optional<long long> frames;  // run this many frames, then quit
     std::string screenshot;   // save the last frame here (PNG)
+    // Headless runs draw only when the screen is read (a screenshot, a
+    // capture); this draws every frame as a windowed run does.
+    bool drawEveryFrame = false;
+    std::string record;       // write every input of the run here, frame by frame
+    std::string replay;       // play a recorded run back and check it ends the same
     std::string serviceUrl;   // the maker's configuration service
     std::string preview;      // a node template to show alone
     bool engineDemo = false;

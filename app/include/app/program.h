@@ -17,6 +17,8 @@
 #include "app/options.h"
 #include "app/pointer_feed.h"
 #include "app/program_clocks.h"
+#include "app/run_log.h"
+#include "app/run_record.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/render/display.h"
@@ -54,6 +56,8 @@ class Program {
     engine::RenderSystem* GetRender() { return render_.get(); }
     ProgramWallClock& GetWallClock() { return *wallClock_; }
     PointerFeed& Pointer() { return pointer_; }
+    // Every log line since the program was made, until taken.
+    RunLog& Log() { return log_; }
 
     // The logical scene ("main"), "loading" between scenes; the engine
     // scene's name when the game's scene shell is not part of the program.
@@ -65,9 +69,13 @@ class Program {
     // knows the name, else an engine scene with a registered builder.
     bool ChangeScene(const std::string& name, std::string* error);
 
-    // Ends the run: the screenshot of --screenshot, OnApplicationQuit, the
-    // scenes' destroy hooks, the store flushed. Run() calls it; idempotent.
+    // Ends the run: the screenshot of --screenshot, the record's last state
+    // (--record) or its check (--replay), OnApplicationQuit, the scenes'
+    // destroy hooks, the store flushed. Run() calls it; idempotent.
     void Finish();
+    // --replay: false once the run differed from its record (logged, with
+    // the first frame that differs).
+    bool ReplayMatches() const { return replayMatches_; }
 
   private:
     void PumpEvents();
@@ -75,8 +83,16 @@ class Program {
     std::string FirstScene() const;
     void Pace(uint64_t frameStartTicks);
     int RunAutomation();
+    int RunReplay();
+    // After each frame: the state written (--record) or compared (--replay).
+    void CheckFrameState();
+    void ReplayDiffers(uint64_t frame, const std::string& what);
 
+    RunLog log_;  // first: it hears the lines of everything after it
     Options options_;
+    std::optional<RecordedRun> replay_;
+    std::unique_ptr<RunRecorder> recorder_;
+    bool replayMatches_ = true;
     bool sdlInit_ = false;
     bool started_ = false;
     bool running_ = false;  // Start succeeded

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/destroy.h"
 #include "lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/core/tree_version.h"
 #include "engine/core/node.h"
 
 namespace engine {
@@ -18,6 +23,22 @@ Engine::Engine(std::unique_ptr<FrameClock> frameClock, std::unique_ptr<WallClock
     current_ = this;
     lastClock_ = frameClock_->Now();
     frameComponents_.reserve(1024);
+}
+
+void Engine::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    // A scene change frees the pages, surfaces and sounds of the scene that
+    // went, megabytes each, and the first second of the new one frees more
+    // (bundles closed once their templates are built, the loading screen's
+    // pictures). glibc keeps freed space of its heap that lies between live
+    // blocks resident: without this the home kept about 100 MB of freed
+    // pages. It is handed back once a scene has stayed open 4 s, past the
+    // loading screen's 3 s, whose bundle decoding reuses that space: handed
+    // back during the loading, every page decoded after it would fault its
+    // memory in again and the change would take longer. A few milliseconds,
+    // once a change.
+    malloc_trim(0);
+#endif
 }
 
 Engine::~Engine() {
@@ -79,6 +100,11 @@ void Engine::ForEachComponent(F&& f) {
 }
 
 void Engine::CollectComponents() {
+    // The list is the open trees' components in tree order; it only changes
+    // when a tree does, so a steady frame keeps last frame's.
+    const uint64_t version = TreeVersion::Current();
+    if (version == collectedVersion_) return;
+    collectedVersion_ = version;
     frameComponents_.clear();
     std::vector<Scene*>& scenes = openScenes_;  // reused: no allocation per frame
     scenes.clear();
@@ -205,7 +231,11 @@ void Engine::FlushEndOfFrame() {
             if (auto* n = dynamic_cast<Node*>(h.Get())) Destroy(n);
     }
     FlushDeletes();
-    if (scenes_.ProcessPending()) FlushDeletes();
+    if (scenes_.ProcessPending()) {
+        FlushDeletes();
+        returnMemoryAtFrame_ = time_.frameCount + kReturnMemoryFrames;
+    }
+    if (time_.frameCount == returnMemoryAtFrame_) ReturnFreedMemory();
 }
 
 void Engine::FlushDeletes() {
@@ -220,6 +250,7 @@ void Engine::FlushDeletes() {
             auto it = std::find_if(list.begin(), list.end(),
                                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
+            TreeVersion::Changed();
         }
         std::vector<Node*> nodes;
         nodes.swap(deleteNodes_);
@@ -259,6 +290,7 @@ void Engine::Shutdown() {
     scenes_.CloseAll();
     FlushDeletes();
     frameComponents_.clear();
+    collectedVersion_ = 0;
     shutDown_ = true;
 }
 
@@ -290,6 +322,7 @@ void DestroyImmediate(Component* component) {
     auto it = std::find_if(list.begin(), list.end(),
                            [component](const std::unique_ptr<Component>& p) { return p.get() == component; });
     if (it != list.end()) list.erase(it);
+    TreeVersion::Changed();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/core/tree_version.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,7 @@ void Lifecycle::RefreshActive(Node* node) {
     const bool now = node->activeSelf_ && ParentChainActive(node);
     if (now == node->activeInHierarchy_) return;
     node->activeInHierarchy_ = now;
+    TreeVersion::Changed();
     {
         SnapshotStack<Component> comps(Snapshots<Component>());
         for (const auto& c : node->Components()) comps.Push(c.get());
@@ -129,6 +131,7 @@ void Lifecycle::Exit(Node* node) {
     for (Node* n : order) {
         if (!n->activeInHierarchy_) continue;
         n->activeInHierarchy_ = false;
+        TreeVersion::Changed();
         // By index: a hook may add components (the vector may move).
         for (size_t i = 0; i < n->components_.size(); ++i) {
             Component* c = n->components_[i].get();

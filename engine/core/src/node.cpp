@@ -6,6 +6,7 @@
 #include "lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/tree_version.h"
 #include "engine/core/type_registry.h"
 
 namespace engine {
@@ -48,6 +49,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child, int siblingIndex) {
     } else {
         children_.insert(children_.begin() + siblingIndex, std::move(child));
     }
+    TreeVersion::Changed();
     raw->MarkTransformDirty();
     Lifecycle::RefreshActive(raw);
     return raw;
@@ -74,6 +76,7 @@ std::unique_ptr<Node> Node::Detach() {
     }
     parent_ = nullptr;
     SetSceneRecursive(nullptr);
+    TreeVersion::Changed();
     MarkTransformDirty();
     Lifecycle::RefreshActive(this);
     return self;
@@ -115,6 +118,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     SetSceneRecursive(scene);
+    TreeVersion::Changed();
     if (newParent) {
         newParent->children_.push_back(std::move(self));
     } else if (scene) {
@@ -157,6 +161,7 @@ void Node::SetSiblingIndex(int index) {
     std::unique_ptr<Node> self = std::move(list[current]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + target, std::move(self));
+    TreeVersion::Changed();
 }
 
 Node* Node::FindChild(std::string_view name) const {
@@ -194,6 +199,7 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    TreeVersion::Changed();
     Lifecycle::ComponentAdded(raw);
 }
 

@@ -2,12 +2,17 @@
 
 #include "lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/core/tree_version.h"
 
 namespace engine {
 
-Scene::Scene(std::string name) : name_(std::move(name)) {}
+// A new or gone scene changes the open trees even when it holds nothing.
+Scene::Scene(std::string name) : name_(std::move(name)) { TreeVersion::Changed(); }
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+    roots_.clear();
+    TreeVersion::Changed();
+}
 
 Node* Scene::CreateRoot(std::string name) { return AddRoot(std::make_unique<Node>(std::move(name))); }
 
@@ -20,6 +25,7 @@ Node* Scene::AddRoot(std::unique_ptr<Node> node) {
     Node* raw = node.get();
     raw->SetSceneRecursive(this);
     roots_.push_back(std::move(node));
+    TreeVersion::Changed();
     raw->MarkTransformDirty();
     Lifecycle::RefreshActive(raw);
     return raw;

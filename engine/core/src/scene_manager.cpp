@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "lifecycle.h"
 #include "engine/core/log.h"
+#include "engine/core/tree_version.h"
 
 namespace engine {
 
@@ -69,6 +70,7 @@ void SceneManager::DontDestroyOnLoad(Node* node) {
         roots.erase(it);
         owned->SetSceneRecursive(persistent_.get());
         persistent_->roots_.push_back(std::move(owned));
+        TreeVersion::Changed();
         return;
     }
 }
@@ -133,6 +135,7 @@ void SceneManager::CloseAll() {
     if (Engine* e = Engine::Current()) e->FlushDeletes();
     if (active_) active_->roots_.clear();
     persistent_->roots_.clear();
+    TreeVersion::Changed();
 }
 
 }  // namespace engine

@@ -56,6 +56,10 @@ size_t WebRequest::PendingCount() {
     return s ? s->PendingCount() : 0;
 }
 
+void WebRequest::SetFrameLocked(bool locked) {
+    if (WebRequestService* s = WebRequestService::Ensure()) s->SetFrameLocked(locked);
+}
+
 void WebRequest::Poll(int waitMs) {
     if (WebRequestService* s = WebRequestService::Current()) s->Poll(waitMs);
 }

@@ -71,6 +71,7 @@ WebRequestId WebRequestService::Start(std::string url, const std::string* postBo
                                       const WebRequestOptions& options) {
     auto t = std::make_unique<Transfer>();
     t->id = nextId_++;
+    t->startedAtPoll = polls_;
     t->url = std::move(url);
     t->hasOwner = owner != nullptr;
     t->owner = Handle<Object>(owner);
@@ -174,11 +175,61 @@ WebResponse WebRequestService::Finish(Transfer& t, CURLcode code) {
     return r;
 }
 
+void WebRequestService::FinishEarlierTransfers() {
+    auto earlierRunning = [this] {
+        return std::any_of(transfers_.begin(), transfers_.end(), [this](const auto& t) {
+            return t->startedAtPoll < polls_ && !t->finished;
+        });
+    };
+    // Each transfer has its own timeouts, so this wait ends.
+    while (earlierRunning()) {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            for (auto& t : transfers_) {
+                if (t->easy != msg->easy_handle) continue;
+                t->finished = true;
+                t->result = msg->data.result;
+            }
+        }
+        if (running == 0 || !earlierRunning()) break;
+        curl_multi_poll(multi_, nullptr, 0, 50, nullptr);
+    }
+}
+
 void WebRequestService::Poll(int waitMs) {
     if (polling_ > 0) return;
     ++polling_;
+    ++polls_;
     DropOrphans();
-    if (!transfers_.empty()) {
+    if (!transfers_.empty() && frameLocked_) {
+        FinishEarlierTransfers();
+        // Answered in the order they were asked, the later ones kept back
+        // for the next frame whether or not they are done.
+        std::vector<std::unique_ptr<Transfer>> answered;
+        for (auto it = transfers_.begin(); it != transfers_.end();) {
+            if ((*it)->finished && (*it)->startedAtPoll < polls_) {
+                answered.push_back(std::move(*it));
+                it = transfers_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::sort(answered.begin(), answered.end(),
+                  [](const auto& a, const auto& b) { return a->id < b->id; });
+        std::vector<WebResponse> responses;
+        for (auto& t : answered) {
+            responses.push_back(Finish(*t, t->result));
+            Release(*t);
+        }
+        for (size_t i = 0; i < answered.size(); ++i) {
+            Transfer& t = *answered[i];
+            if (t.hasOwner && !t.owner.Get()) continue;  // the owner went during an earlier callback
+            if (t.done) t.done(responses[i]);
+        }
+    } else if (!transfers_.empty()) {
         int running = 0;
         if (waitMs > 0) curl_multi_poll(multi_, nullptr, 0, waitMs, nullptr);
         curl_multi_perform(multi_, &running);

@@ -2,6 +2,7 @@
 // Internal to engine/net: the per-engine set of transfers behind WebRequest.
 #include <curl/curl.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,11 +31,13 @@ public:
     bool Cancel(WebRequestId id);
     bool IsPending(WebRequestId id) const;
     size_t PendingCount() const { return transfers_.size(); }
+    void SetFrameLocked(bool locked) { frameLocked_ = locked; }
     void Poll(int waitMs);
 
 private:
     struct Transfer {
         WebRequestId id = 0;
+        uint64_t startedAtPoll = 0;  // polls_ when it was started
         CURL* easy = nullptr;
         curl_slist* headers = nullptr;
         std::string url;
@@ -46,10 +49,15 @@ private:
         bool tooLarge = false;
         std::vector<uint8_t> body;
         char errorBuffer[CURL_ERROR_SIZE] = {};
+        bool finished = false;  // frame-locked runs: done, its answer not yet delivered
+        CURLcode result = CURLE_OK;
     };
     static size_t OnBody(char* data, size_t size, size_t count, void* user);
     void Release(Transfer& t);
     void DropOrphans();
+    // With a manual frame clock: runs the transfers started before this poll
+    // to their end, so each is answered in the frame after its start.
+    void FinishEarlierTransfers();
     WebResponse Finish(Transfer& t, CURLcode code);
 
     Engine* engine_;
@@ -57,6 +65,8 @@ private:
     CURLM* multi_ = nullptr;
     WebRequestId nextId_ = 1;
     std::vector<std::unique_ptr<Transfer>> transfers_;
+    uint64_t polls_ = 0;
+    bool frameLocked_ = false;  // answers in the frame after the request (SetFrameLocked)
     int polling_ = 0;  // Poll depth: a callback that polls again does not recurse into delivery
 };
 

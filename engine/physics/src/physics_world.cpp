@@ -327,7 +327,7 @@ void PhysicsWorld::PushPose(b2Body* body, Vec2 position, float angle, bool wakeN
 int PhysicsWorld::FindBodySlot(const Node* node) const {
     for (const Node* n = node; n; n = n->GetParent())
         for (const auto& comp : n->Components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()))
+            if (auto* rb = ComponentCast<Rigidbody2D>(comp.get()))
                 if (rb->IsAlive() && rb->world_ == this) return static_cast<int>(rb->slot_);
     return -1;
 }

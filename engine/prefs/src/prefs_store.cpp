@@ -208,6 +208,14 @@ bool PrefsStore::SetString(std::string_view key, std::string_view value) {
     return Write(key, std::string(value));
 }
 
+std::vector<std::string> PrefsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 PrefsKind PrefsStore::Kind(std::string_view key) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return PrefsKind::None;

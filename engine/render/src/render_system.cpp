@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/tree_version.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderable.h"
 #include "engine/render/screen_geometry.h"
@@ -87,12 +88,10 @@ RenderSystem::~RenderSystem() {
     if (current_ == this) current_ = previous_;
 }
 
-void RenderSystem::Collect() {
-    list_.Clear();
-    masks_.clear();
+void RenderSystem::GatherRenderables() {
+    renderables_.clear();
     scenes_.clear();
     engine_->Scenes().OpenScenes(scenes_);
-    RenderContext context(list_, masks_);
     uint32_t index = 0;
     for (Scene* scene : scenes_) {
         const auto& roots = scene->Roots();
@@ -101,14 +100,32 @@ void RenderSystem::Collect() {
             const Node* n = stack_.back();
             stack_.pop_back();
             if (!n->IsActiveInHierarchy()) continue;
-            context.SetHierarchy(index++);
-            for (const auto& c : n->Components()) {
-                if (!c->IsAlive() || !c->IsEnabled()) continue;
-                if (auto* r = dynamic_cast<Renderable*>(c.get())) r->Submit(context);
-            }
+            const uint32_t hierarchy = index++;
+            for (const auto& c : n->Components())
+                if (auto* r = ComponentCast<Renderable>(c.get()))
+                    renderables_.push_back({Handle<Component>(c.get()), r, hierarchy});
             const auto& kids = n->Children();
             for (size_t k = kids.size(); k-- > 0;) stack_.push_back(kids[k].get());
         }
+    }
+}
+
+void RenderSystem::Collect() {
+    list_.Clear();
+    masks_.clear();
+    const uint64_t version = TreeVersion::Current();
+    if (version != gatheredVersion_) {
+        GatherRenderables();
+        gatheredVersion_ = version;
+    }
+    RenderContext context(list_, masks_);
+    for (const RenderableEntry& e : renderables_) {
+        // A handle reads as none once the component is destroyed; switching a
+        // component off changes no tree, so it is checked here.
+        const Component* c = e.component.Get();
+        if (!c || !c->IsEnabled()) continue;
+        context.SetHierarchy(e.hierarchy);
+        e.renderable->Submit(context);
     }
     hasMask_ = !masks_.empty();
     if (hasMask_) {

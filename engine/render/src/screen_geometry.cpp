@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "point_bounds.h"
+
 namespace engine {
 
 namespace {
@@ -11,7 +13,8 @@ namespace {
 // twice the target's area, and four levels bring that under the limit even
 // for a 16384-texel atlas page; the rest is headroom.
 constexpr int kMaxDepth = 10;
-// Rectangle copies hold up to tens of thousands of pixels; clip well before.
+// Rectangle copies hold up to tens of thousands of pixels: always cut well
+// before.
 constexpr float kRectangleReach = 8192.0f;
 // Clipped edges sit this far outside the target, so no visible pixel is
 // drawn from an interpolated corner.
@@ -107,18 +110,27 @@ void ScreenGeometry::Quad(SDL_Vertex* q) {
             std::swap(q[1], q[2]);
         }
     }
-    if (!software_) {
-        RawQuad(q);
-        return;
-    }
+    // Nothing of a quad wholly off the target reaches the renderer.
+    if (OffTarget(q, 4)) return;
     const bool oneColor = SameColor(q[0].color, q[1].color) && SameColor(q[0].color, q[2].color) &&
                           SameColor(q[0].color, q[3].color);
-    if (axisAligned && oneColor && texW_ > 0) {
-        if (FarOutside(q, 4, kRectangleReach)) {
-            ClippedRectangle(q);
-        } else {
-            RawQuad(q);
-        }
+    // A rectangle copy that crosses the target's edge is cut to what shows:
+    // renderers copy the whole source otherwise (SDL's software one spends
+    // milliseconds on a big picture mostly off screen).
+    // Cut when the copy's scale is whole (texels per pixel or pixels per
+    // texel): the software renderer then samples every pixel from the same
+    // texel cut or uncut. At other scales its own cut rounds differently, so
+    // ours may move the texel edges by up to one texel; only copies that
+    // are mostly off the target (more of them outside than the target's own
+    // area) are cut then, where the renderer's cut costs milliseconds.
+    if (axisAligned && oneColor && FarOutside(q, 4, 0) &&
+        (WholeScale(q) || AreaOutside(q) > static_cast<double>(width_) * height_ ||
+         FarOutside(q, 4, kRectangleReach))) {
+        ClippedRectangle(q);
+        return;
+    }
+    if (!software_ || (axisAligned && oneColor && texW_ > 0)) {
+        RawQuad(q);
         return;
     }
     if (Load(q[0], q[1], q[3], texW_, texH_) < kTriangleLimit &&
@@ -150,11 +162,37 @@ void ScreenGeometry::Triangle(const SDL_Vertex& a, const SDL_Vertex& b, const SD
 
 bool ScreenGeometry::OffTarget(const SDL_Vertex& a, const SDL_Vertex& b,
                                const SDL_Vertex& c) const {
-    const float x0 = std::min({a.position.x, b.position.x, c.position.x});
-    const float x1 = std::max({a.position.x, b.position.x, c.position.x});
-    const float y0 = std::min({a.position.y, b.position.y, c.position.y});
-    const float y1 = std::max({a.position.y, b.position.y, c.position.y});
-    return x1 <= 0 || y1 <= 0 || x0 >= width_ || y0 >= height_;
+    const SDL_Vertex tri[3] = {a, b, c};
+    return OffTarget(tri, 3);
+}
+
+bool ScreenGeometry::OffTarget(const SDL_Vertex* v, int n) const {
+    const Rect r = PointBounds(v, n);
+    return r.XMax() <= 0 || r.YMax() <= 0 || r.x >= width_ || r.y >= height_;
+}
+
+bool ScreenGeometry::WholeScale(const SDL_Vertex* q) const {
+    if (texW_ <= 0 || texH_ <= 0) return true;  // a fill: nothing is sampled
+    auto whole = [](double texels, double pixels) {
+        texels = std::fabs(texels);
+        pixels = std::fabs(pixels);
+        if (texels <= 0 || pixels <= 0) return false;
+        const double r = texels >= pixels ? texels / pixels : pixels / texels;
+        return std::fabs(r - std::round(r)) < 1e-4;
+    };
+    return whole((static_cast<double>(q[1].tex_coord.x) - q[0].tex_coord.x) * texW_,
+                 static_cast<double>(q[1].position.x) - q[0].position.x) &&
+           whole((static_cast<double>(q[0].tex_coord.y) - q[3].tex_coord.y) * texH_,
+                 static_cast<double>(q[0].position.y) - q[3].position.y);
+}
+
+double ScreenGeometry::AreaOutside(const SDL_Vertex* q) const {
+    const double left = q[0].position.x, right = q[1].position.x;
+    const double top = q[3].position.y, bottom = q[0].position.y;
+    const double w = std::max(0.0, right - left), h = std::max(0.0, bottom - top);
+    const double vw = std::max(0.0, std::min<double>(right, width_) - std::max(left, 0.0));
+    const double vh = std::max(0.0, std::min<double>(bottom, height_) - std::max(top, 0.0));
+    return w * h - vw * vh;
 }
 
 bool ScreenGeometry::FarOutside(const SDL_Vertex* v, int n, float margin) const {
@@ -197,24 +235,67 @@ void ScreenGeometry::ClipAndSplit(const SDL_Vertex& a, const SDL_Vertex& b, cons
     for (int i = 1; i + 1 < n; ++i) Split(in[0], in[i], in[i + 1], 0);
 }
 
+namespace {
+
+// One axis of a rectangle copy cut to [0, limit]: the screen span [a, b]
+// (a < b) shows texture coordinates ta at a and tb at b (tb < ta when
+// mirrored), `texels` texels across the texture. An edge inside the target
+// stays as it is. An edge outside moves in to the first whole texel
+// boundary at or past the target's edge, so the cut copy keeps the uncut
+// one's scale and phase: the renderer samples every visible pixel from the
+// texel it sampled before.
+struct Span {
+    float a, b, ta, tb;
+};
+bool CutSpan(Span& s, float limit, int texels) {
+    if (s.b <= 0 || s.a >= limit) return false;
+    const double len = static_cast<double>(s.b) - s.a;
+    const double dt = static_cast<double>(s.tb) - s.ta;
+    auto texelAt = [&](double x) { return (s.ta + dt * (x - s.a) / len) * texels; };
+    auto screenAt = [&](double texel) { return s.a + (texel / texels - s.ta) / dt * len; };
+    Span out = s;
+    const bool textured = texels > 0 && dt != 0;
+    if (s.a < 0) {
+        if (textured) {
+            const double t = texelAt(0);
+            const double snapped = dt > 0 ? std::floor(t) : std::ceil(t);
+            out.a = static_cast<float>(screenAt(snapped));
+            out.ta = static_cast<float>(snapped / texels);
+        } else {
+            out.a = 0;
+        }
+    }
+    if (s.b > limit) {
+        if (textured) {
+            const double t = texelAt(limit);
+            const double snapped = dt > 0 ? std::ceil(t) : std::floor(t);
+            out.b = static_cast<float>(screenAt(snapped));
+            out.tb = static_cast<float>(snapped / texels);
+        } else {
+            out.b = limit;
+        }
+    }
+    s = out;
+    return true;
+}
+
+}  // namespace
+
 void ScreenGeometry::ClippedRectangle(const SDL_Vertex* q) {
     // q is in canonical order: q[0] bottom-left (largest y), q[1]
-    // bottom-right, q[2] top-right, q[3] top-left. Texture coordinates
-    // follow the cut linearly.
-    const float left = q[0].position.x, right = q[1].position.x;
-    const float top = q[3].position.y, bottom = q[0].position.y;
-    const float x0 = std::max(left, -kClipMargin), x1 = std::min(right, width_ + kClipMargin);
-    const float y0 = std::max(top, -kClipMargin), y1 = std::min(bottom, height_ + kClipMargin);
-    if (x1 <= x0 || y1 <= y0) return;
-    auto at = [&](float x, float y) {
-        const float s = right > left ? (x - left) / (right - left) : 0;
-        const float t = bottom > top ? (y - top) / (bottom - top) : 0;
-        SDL_Vertex v = Mix(Mix(q[3], q[2], s), Mix(q[0], q[1], s), t);
-        v.position = {x, y};
-        v.color = q[0].color;
-        return v;
+    // bottom-right, q[2] top-right, q[3] top-left; one colour.
+    Span x{q[0].position.x, q[1].position.x, q[0].tex_coord.x, q[1].tex_coord.x};
+    Span y{q[3].position.y, q[0].position.y, q[3].tex_coord.y, q[0].tex_coord.y};
+    if (x.b <= x.a || y.b <= y.a) return;
+    if (!CutSpan(x, width_, texW_) || !CutSpan(y, height_, texH_)) return;
+    auto at = [&](float px, float py, float u, float v) {
+        SDL_Vertex out = q[0];
+        out.position = {px, py};
+        out.tex_coord = {u, v};
+        return out;
     };
-    const SDL_Vertex clipped[4] = {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
+    const SDL_Vertex clipped[4] = {at(x.a, y.b, x.ta, y.tb), at(x.b, y.b, x.tb, y.tb),
+                                   at(x.b, y.a, x.tb, y.ta), at(x.a, y.a, x.ta, y.ta)};
     RawQuad(clipped);
 }
 

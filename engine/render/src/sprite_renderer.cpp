@@ -5,23 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/type_registry.h"
+#include "point_bounds.h"
 
 namespace engine {
-
-namespace {
-
-Rect Bounds(const DrawVertex* v, int count) {
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (int i = 1; i < count; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-}  // namespace
 
 int SpriteRenderer::BuildLocalQuads(const EffectCache::Image& image, std::array<Rect, 9>& local,
                                     std::array<Rect, 9>& uv) const {
@@ -149,7 +135,7 @@ Rect SpriteRenderer::GetWorldBounds() const {
         const Vec3 w = m.MultiplyPoint({corners[k].x * fx, corners[k].y * fy, 0});
         v[k].position = {w.x, w.y};
     }
-    return Bounds(v, 4);
+    return PointBounds(v, 4);
 }
 
 REGISTER_COMPONENT(SpriteRenderer) {

@@ -133,23 +133,44 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
 
 std::shared_ptr<Texture> Texture::LoadMemory(const void* data, size_t size, std::string name) {
     SDL_Surface* s = render_internal::DecodePng(data, size, name);
-    return s ? FromSurface(s, name) : nullptr;
+    std::shared_ptr<Texture> texture = s ? FromSurface(s, name) : nullptr;
+    if (texture) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        texture->encoded_ = std::make_shared<const std::vector<uint8_t>>(bytes, bytes + size);
+        texture->keepPixels_ = false;
+    }
+    return texture;
+}
+
+void Texture::RestorePixels() const {
+    if (!pixels_.empty() || !encoded_) return;
+    std::shared_ptr<Texture> again = LoadMemory(encoded_->data(), encoded_->size(), name_);
+    if (again && again->width_ == width_ && again->height_ == height_) {
+        pixels_.swap(again->pixels_);
+    } else {
+        // Decoded once, so this is not expected; a blank page beats a crash.
+        Log::Error("Texture: decoding '" + name_ + "' again failed; it reads as transparent");
+        pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    }
 }
 
 Rgba8 Texture::GetPixel(int x, int row) const {
     if (x < 0 || row < 0 || x >= width_ || row >= height_) return {};
+    KeepPixels();
     const uint8_t* p = &pixels_[(static_cast<size_t>(row) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::SetPixel(int x, int row, Rgba8 c) {
     if (x < 0 || row < 0 || x >= width_ || row >= height_) return;
+    Authored();
     std::memcpy(&pixels_[(static_cast<size_t>(row) * width_ + x) * 4], &c, 4);
     MarkChanged();
 }
 
 void Texture::SetPixels(const uint8_t* rgba) {
     if (!rgba) return;
+    Authored();
     std::memcpy(pixels_.data(), rgba, pixels_.size());
     MarkChanged();
 }
@@ -163,12 +184,15 @@ void Texture::SetFilter(TextureFilter filter) {
 void Texture::Resize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+    encoded_.reset();
+    keepPixels_ = true;
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
     MarkChanged();
 }
 
 std::vector<uint8_t> Texture::EncodePng() const {
     std::vector<uint8_t> out;
+    KeepPixels();
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_,
                                            32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
@@ -241,8 +265,13 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer) {
         filterDirty_ = false;
     }
     if (uploadedVersion_ != contentVersion_) {
+        RestorePixels();
         SDL_UpdateTexture(sdlTexture_, nullptr, pixels_.data(), width_ * 4);
         uploadedVersion_ = contentVersion_;
+        if (encoded_ && !keepPixels_) {
+            // The renderer holds its own copy now.
+            std::vector<uint8_t>().swap(pixels_);
+        }
     }
     return sdlTexture_;
 }
@@ -251,6 +280,30 @@ void Texture::ReleaseSdl() {
     if (sdlTexture_) SDL_DestroyTexture(sdlTexture_);
     sdlTexture_ = nullptr;
     sdlRenderer_ = nullptr;
+}
+
+void Texture::DoneReading() {
+    if (!encoded_) return;
+    keepPixels_ = false;
+    if (sdlTexture_ && uploadedVersion_ == contentVersion_) std::vector<uint8_t>().swap(pixels_);
+}
+
+void Texture::Unload() {
+    if (!encoded_) return;
+    ReleaseSdl();
+    keepPixels_ = false;
+    std::vector<uint8_t>().swap(pixels_);
+}
+
+Texture::Census Texture::Count() {
+    Census c;
+    for (const Texture* t : Registry()) {
+        c.textures += 1;
+        c.pixelBytes += static_cast<size_t>(t->width_) * t->height_ * 4;
+        c.cpuBytes += t->pixels_.capacity();
+        c.encodedBytes += t->encoded_ ? t->encoded_->size() : 0;
+    }
+    return c;
 }
 
 void Texture::ReleaseAllFor(SDL_Renderer* renderer) {

@@ -123,7 +123,7 @@ TweenPreset* TweenPreset::Find(const Node* node, std::string_view presetId) {
     for (size_t i = 0; i < node->GetComponentCount(); ++i) {
         Component* c = node->GetComponentAt(i);
         if (!c->IsAlive()) continue;
-        if (auto* p = dynamic_cast<TweenPreset*>(c))
+        if (auto* p = ComponentCast<TweenPreset>(c))
             if (presetId.empty() || p->id == presetId) return p;
     }
     return nullptr;

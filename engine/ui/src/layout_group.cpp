@@ -43,13 +43,13 @@ void LayoutSizesOf(Node* node, LayoutSizes& horizontal, LayoutSizes& vertical) {
     for (const auto& c : node->Components()) {
         Component* comp = c.get();
         if (!comp->IsAlive() || !comp->IsEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
+        if (auto* g = engine::ComponentCast<Graphic>(comp)) {
             const Vec2 p = g->PreferredSize();
             horizontal.preferred = std::max(horizontal.preferred, p.x);
             vertical.preferred = std::max(vertical.preferred, p.y);
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(comp)) {
+        } else if (auto* lg = engine::ComponentCast<LayoutGroup>(comp)) {
             if (!group) group = lg;
-        } else if (auto* e = dynamic_cast<LayoutElement*>(comp)) {
+        } else if (auto* e = engine::ComponentCast<LayoutElement>(comp)) {
             if (!element) element = e;
         }
     }

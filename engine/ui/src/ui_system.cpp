@@ -166,8 +166,8 @@ void UiSystem::Visit(Node* node, const VisitState& parent) {
     for (const auto& c : node->Components()) {
         if (!c->IsAlive()) continue;
         Component* comp = c.get();
-        if (auto* x = dynamic_cast<RectTransform*>(comp)) rt = x;
-        else if (auto* cv = dynamic_cast<Canvas*>(comp)) {
+        if (auto* x = engine::ComponentCast<RectTransform>(comp)) rt = x;
+        else if (auto* cv = engine::ComponentCast<Canvas>(comp)) {
             if (cv->IsEnabled()) {
                 if (!state.canvas) {
                     PlaceScreenCanvas(node);
@@ -180,15 +180,15 @@ void UiSystem::Visit(Node* node, const VisitState& parent) {
                 state.order = cv->EffectiveOrder();
                 state.depth = cv->RootCanvas()->GetNode()->GetPosition().z;
             }
-        } else if (auto* g = dynamic_cast<LayoutGroup*>(comp)) {
+        } else if (auto* g = engine::ComponentCast<LayoutGroup>(comp)) {
             if (g->IsEnabled()) group = g;
-        } else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp)) {
+        } else if (auto* f = engine::ComponentCast<ContentSizeFitter>(comp)) {
             if (f->IsEnabled()) fitter = f;
-        } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+        } else if (auto* cg = engine::ComponentCast<CanvasGroup>(comp)) {
             if (cg->IsEnabled()) canvasGroup = cg;
-        } else if (auto* m = dynamic_cast<RectMask2D*>(comp)) {
+        } else if (auto* m = engine::ComponentCast<RectMask2D>(comp)) {
             if (m->IsEnabled()) mask = m;
-        } else if (dynamic_cast<Graphic*>(comp)) {
+        } else if (engine::ComponentCast<Graphic>(comp)) {
             hasGraphic = true;
         }
     }
@@ -215,7 +215,7 @@ void UiSystem::Visit(Node* node, const VisitState& parent) {
     }
     if (hasGraphic) {
         for (const auto& c : node->Components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
+            auto* g = engine::ComponentCast<Graphic>(c.get());
             if (!g || !g->IsAlive()) continue;
             GraphicState& s = g->state_;
             s.alpha = state.group.alpha;
@@ -230,7 +230,7 @@ void UiSystem::Visit(Node* node, const VisitState& parent) {
                 s.depth = state.depth;
             }
             s.hierarchy = order;
-            const auto* m = dynamic_cast<const Mask*>(mask);
+            const auto* m = engine::ComponentCast<Mask>(mask);
             s.hiddenByMask = m && !m->showMaskGraphic;
             s.scaleFactor = state.scaleFactor;
             s.referencePixelsPerUnit = state.referencePixelsPerUnit;

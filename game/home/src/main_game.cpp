@@ -28,7 +28,7 @@
 #include "game/home/fish_data.h"
 #include "game/home/main_ui.h"
 #include "game/home/move_fish.h"
-#include "game/home/shot_fun.h"
+#include "game/pictures/shot_fun.h"
 #include "game/paint/render_texture_painter.h"
 #include "game/paint/painter_touch_feed.h"
 #include "game/resources/resources_manager.h"
@@ -125,6 +125,8 @@ engine::TexturePtr TextureOfSprite(const engine::SpritePtr& sprite) {
             if (px < page.Width() && py < page.Height())
                 texture->SetPixel(x, row, page.GetPixel(px, py));
         }
+    // The page's pixels were decoded again for this copy only.
+    sprite->GetTexture()->DoneReading();
     return texture;
 }
 

@@ -144,6 +144,10 @@ engine::Node* UIManager::ShowJumpGiftPage(engine::Node* canvas, int rewardType) 
     return page;
 }
 
+engine::Node* UIManager::ShowPhotoPage(engine::Node* canvas) {
+    return OpenPage(canvas, "PhotoPage", "PhotoPage", true);
+}
+
 std::shared_ptr<const engine::Node> UIManager::BuiltinParticle(const std::string& path) {
     if (auto it = particleCache_.find(path); it != particleCache_.end()) return it->second;
     std::shared_ptr<const engine::Node> result;

@@ -7,6 +7,7 @@
 #include "engine/assets/bundle_loader.h"
 #include "engine/assets/bundle_prefix.h"
 #include "engine/assets/bundle_reader.h"
+#include "engine/assets/pending_bundle_read.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -123,7 +124,9 @@ void ResourcesManager::OnDestroy() {
 }
 
 void ResourcesManager::OnEngineSceneLoaded(engine::Scene& scene) {
-    if (scene.GetName() == "GameScene") CurrentScene() = nextSceneName;
+    if (scene.GetName() != "GameScene") return;
+    CurrentScene() = nextSceneName;
+    changing_ = false;
 }
 
 // --- scene records -----------------------------------------------------------
@@ -190,6 +193,9 @@ void ResourcesManager::Init(const std::vector<std::string>& texts) {
                         --pendingCommon_;
                         if (!ab) return;
                         for (const auto& asset : ab->Assets()) {
+                            if (asset.kind == engine::AssetKind::TexturePage &&
+                                GroupOf(ab->GetName(), 8) == "launch")
+                                launchPages_.push_back(asset.object.As<engine::Texture>());
                             if (asset.kind != engine::AssetKind::Sprite) continue;
                             auto sprite = asset.object.As<engine::Sprite>();
                             if (sprite && !commonSpritesMap.Add("Common/" + asset.name, sprite))
@@ -230,6 +236,14 @@ void ResourcesManager::Init(const std::vector<std::string>& texts) {
 
 void ResourcesManager::ChangeScene(const std::string& sceneName, bool withTransition, bool withAds,
                                    std::optional<std::vector<std::string>> manual) {
+    // One change at a time: a second one (a double tap on a scene button)
+    // would mix the two scenes' bundles and roots.
+    if (changing_) {
+        engine::Log::Info("ResourcesManager: the change to " + sceneName +
+                          " is ignored; the change to " + nextSceneName + " is running");
+        return;
+    }
+    changing_ = true;
     withTransitionScene = withTransition;
     nextSceneName = sceneName;
     manualRes = std::move(manual);
@@ -274,11 +288,17 @@ void ResourcesManager::LoadResources() {
     auto it = sceneMap.find(nextSceneName);
     if (it == sceneMap.end()) {
         engine::Log::Error(nextSceneName + " 未找到对应场景");
+        changing_ = false;
         // Every scene the game changes to has a record: a missing one is a damaged file.
         ReportDamaged(TxtPath(), "it has no record of the scene " + nextSceneName);
         return;
     }
     CurrentScene() = "loading";
+    if (nextSceneName != "start") {
+        for (const auto& page : launchPages_)
+            if (auto texture = page.lock()) texture->Unload();
+        launchPages_.clear();
+    }
     if (manualRes) {
         for (const std::string& entry : *manualRes)
             QueueOnce(curAssetBundlesName, "Atlas/" + Lower(entry) + "atlas.ab");
@@ -460,14 +480,12 @@ engine::Routine ResourcesManager::OpenInPlace(std::string abStr, EndAction endAc
     }
     const uint64_t prefix = engine::BundlePrefixLengthOf(abStr);
     // The file is read and checked off the main thread; the bundle is opened
-    // (its entries decoded) on the main thread once the bytes are in.
-    auto reading = std::async(std::launch::async,
-                              [file, prefix] { return engine::ReadBundleFile(file, prefix); });
+    // (its entries decoded) on the main thread once the bytes are in (with a
+    // manual frame clock: in the next frame, which waits for the read).
+    engine::PendingBundleRead reading(file, prefix);
     co_yield nullptr;
-    co_await engine::WaitUntil([&reading] {
-        return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    auto read = reading.get();
+    co_await engine::WaitUntil([&reading] { return reading.Ready(); });
+    auto read = reading.Take();
     if (!read) {
         ReportDamaged(file, read.Error());
         endAction(nullptr);

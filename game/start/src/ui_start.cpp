@@ -13,6 +13,7 @@
 #include "game/pages/open_web_page.h"
 #include "game/pages/page_binding.h"
 #include "game/pages/startup_services.h"
+#include "game/platform/plugin_manager_ad.h"
 
 namespace ui {
 namespace {
@@ -51,6 +52,11 @@ void UI_Start::Start() {
 void UI_Start::OnDestroy() {
     if (signListener_) records::GameSetting::onLanguageChanged().Remove(signListener_);
     signListener_ = 0;
+    // The splash events are the start-up's: their listeners go with the page.
+    if (platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance()) {
+        ads->OnSplashBegin.Clear();
+        ads->OnSplashEnd.Clear();
+    }
     UIContainer::OnDestroy();
 }
 

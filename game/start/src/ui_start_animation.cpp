@@ -11,19 +11,28 @@
 #include "game/pages/maker_links.h"
 #include "game/pages/open_web_page.h"
 #include "game/pages/page_binding.h"
+#include "game/platform/plugin_manager_ad.h"
 
 namespace ui {
 namespace {
 constexpr std::string_view kPage = "UI_startAnimation";
 }
 
-REGISTER_COMPONENT(UI_startAnimation) { t.Field("isshowTip", &UI_startAnimation::isshowTip); }
+REGISTER_COMPONENT(UI_startAnimation) {
+    t.Field("isshowTip", &UI_startAnimation::isshowTip);
+    t.Handler("ShowSplashAD", &UI_startAnimation::ShowSplashAD);
+}
 
 void UI_startAnimation::Awake() {
     if (engine::Node* tip = ChildAt(GetNode(), "tipPage", kPage)) tipPage = tip->GetHandle();
 }
 
+void UI_startAnimation::ShowSplashAD() {
+    if (platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance()) ads->ShowSplashAD();
+}
+
 void UI_startAnimation::Start() {
+    ShowSplashAD();
     AudioPlayer::Instance().PlayBgMusic("bgm_ui");
     engine::Node* tip = tipPage.Get();
     if (tip) {

@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <optional>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "engine/core/component.h"
@@ -258,6 +261,34 @@ TEST_F(WebRequestTest, CallbackMayStartAndCancelRequests) {
     EXPECT_FALSE(WebRequest::Cancel(doomed));
     ASSERT_TRUE(RunUntil([&] { return seen.size() == 2; }));
     EXPECT_EQ(seen, "12");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Frame-locked: every answer lands in the frame after its request, whatever the transfer takes
+// (a server that answers late is waited for), and one frame's answers come in the order asked.
+TEST_F(WebRequestTest, FrameLockedAnswersLandInTheNextFrameInTheOrderAsked) {
+    WebRequest::SetFrameLocked(true);
+    LoopbackServer server;
+    server.Server().Get("/late", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        res.set_content("late", "text/plain");
+    });
+    const fs::path file = FreshFolder() / "quick.txt";
+    WriteFile(file, "quick");
+    std::vector<std::string> order;
+    engine.Step(1.0 / 60);
+    WebRequest::Get(server.Url("/late"), nullptr, [&](const WebResponse& r) { order.push_back(r.Text()); });
+    WebRequest::Get(WebRequest::FileUrl(file.string()), nullptr,
+                    [&](const WebResponse& r) { order.push_back(r.Text()); });
+    EXPECT_TRUE(order.empty());
+    engine.Step(1.0 / 60);  // the next frame: it waits for the late answer
+    EXPECT_EQ(order, (std::vector<std::string>{"late", "quick"})) << "both, in the order asked";
+    EXPECT_EQ(WebRequest::PendingCount(), 0u);
 }
 
 }  // namespace

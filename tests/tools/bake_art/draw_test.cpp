@@ -13,7 +13,7 @@
 namespace bake::art {
 namespace {
 
-Recipe Make(const std::string& name, const std::string& family, int w, int h,
+Recipe MakeNamed(const std::string& name, const std::string& family, int w, int h,
             nlohmann::json params) {
     Recipe recipe;
     recipe.name = name;
@@ -28,10 +28,10 @@ Recipe Make(const std::string& name, const std::string& family, int w, int h,
 TEST(DrawText, AGlyphTheFontLacksIsReportedWithItsCodePoint) {
     // "珊" (U+73CA) is not in the Latin font; U+1F41F (a fish emoji) is in none of ours.
     const Recipe cases[] = {
-        Make("logo_x", "logo", 320, 140, {{"text", "Coral 珊"}, {"script", "latin"}}),
-        Make("lang_x", "button", 200, 80, {{"colour", "blue"}, {"text", "珊瑚"}}),
-        Make("key_x", "digitkey", 110, 110, {{"label", "珊"}}),
-        Make("logo_y", "logo", 320, 140, {{"text", "\xF0\x9F\x90\x9F"}, {"script", "jp"}}),
+        MakeNamed("logo_x", "logo", 320, 140, {{"text", "Coral 珊"}, {"script", "latin"}}),
+        MakeNamed("lang_x", "button", 200, 80, {{"colour", "blue"}, {"text", "珊瑚"}}),
+        MakeNamed("key_x", "digitkey", 110, 110, {{"label", "珊"}}),
+        MakeNamed("logo_y", "logo", 320, 140, {{"text", "\xF0\x9F\x90\x9F"}, {"script", "jp"}}),
     };
     const char* codes[] = {"U+73CA", "U+73CA", "U+73CA", "U+1F41F"};
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -53,7 +53,7 @@ TEST(DrawText, EveryScriptDrawsItsOwnName) {
                           {"tc", "繁體中文"},     {"jp", "日本語"},       {"kr", "한국어"}};
     for (const Case& c : cases) {
         std::string error;
-        Image image = Draw(Make("lang", "button", 200, 80,
+        Image image = Draw(MakeNamed("lang", "button", 200, 80,
                                 {{"colour", "blue"}, {"text", c.text}, {"script", c.script}}),
                            &error);
         EXPECT_FALSE(image.Empty()) << c.script << ": " << error;
@@ -65,14 +65,14 @@ TEST(DrawText, EveryScriptDrawsItsOwnName) {
 TEST(DrawText, AFailedDrawWithoutErrorOutLogsOneLine) {
     engine::Log::SetEchoToStderr(false);
     engine::LogCapture capture;
-    Image image = Draw(Make("key_x", "digitkey", 110, 110, {{"label", "珊"}}));
+    Image image = Draw(MakeNamed("key_x", "digitkey", 110, 110, {{"label", "珊"}}));
     EXPECT_TRUE(image.Empty());
     EXPECT_EQ(capture.Count("recipe 'key_x'"), 1);
     engine::Log::SetEchoToStderr(true);
 }
 
 TEST(DrawPixels, AlphaIsStraightNotPremultiplied) {
-    Image image = Draw(Make("veil", "dimmer", 4, 3, {{"colour", "#ff402080"}}));
+    Image image = Draw(MakeNamed("veil", "dimmer", 4, 3, {{"colour", "#ff402080"}}));
     ASSERT_EQ(image.width, 4);
     ASSERT_EQ(image.height, 3);
     for (int y = 0; y < 3; ++y) {
@@ -104,8 +104,8 @@ double HalfBrightness(const Image& image, bool right) {
 
 TEST(DrawPixels, TheSwitchKnobSitsOnTheSideOfItsState) {
     // The white knob makes its half the brighter one.
-    Image on = Draw(Make("on", "switch", 140, 76, {{"state", "on"}}));
-    Image off = Draw(Make("off", "switch", 140, 76, {{"state", "off"}}));
+    Image on = Draw(MakeNamed("on", "switch", 140, 76, {{"state", "on"}}));
+    Image off = Draw(MakeNamed("off", "switch", 140, 76, {{"state", "off"}}));
     ASSERT_FALSE(on.Empty());
     ASSERT_FALSE(off.Empty());
     EXPECT_GT(HalfBrightness(on, true), HalfBrightness(on, false));
@@ -114,10 +114,10 @@ TEST(DrawPixels, TheSwitchKnobSitsOnTheSideOfItsState) {
 
 TEST(DrawPixels, TheSeedChangesTheScatterAndNothingElseDoes) {
     nlohmann::json params = {{"top", "#8ee6f7"}, {"bottom", "#2a86d6"}, {"bubbles", 20}, {"seed", 3}};
-    Image a = Draw(Make("bg", "background", 96, 128, params));
+    Image a = Draw(MakeNamed("bg", "background", 96, 128, params));
     params["seed"] = 4;
-    Image b = Draw(Make("bg", "background", 96, 128, params));
-    Image c = Draw(Make("other_name", "background", 96, 128, params));
+    Image b = Draw(MakeNamed("bg", "background", 96, 128, params));
+    Image c = Draw(MakeNamed("other_name", "background", 96, 128, params));
     ASSERT_FALSE(a.Empty());
     EXPECT_NE(a.pixels, b.pixels);
     EXPECT_EQ(b.pixels, c.pixels) << "the sprite's name must not change its picture";

@@ -7,30 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "drawing_cases.h"
 #include "tools/bake/art/draw.h"
 #include "tools/bake/art/hub_families.h"
 #include "tools/bake/art/recipe.h"
 
 namespace bake::art {
 namespace {
-
-Recipe Make(const std::string& family, int w, int h, nlohmann::json params) {
-    Recipe recipe;
-    recipe.name = "piece";
-    recipe.family = family;
-    recipe.width = w;
-    recipe.height = h;
-    recipe.params = std::move(params);
-    recipe.source = "test.json";
-    return recipe;
-}
-
-Image DrawOrFail(const Recipe& recipe) {
-    std::string error;
-    Image image = Draw(recipe, &error);
-    EXPECT_FALSE(image.Empty()) << error;
-    return image;
-}
 
 TEST(HubPieces, CoinBarFillLiesInsideTheTracksWellAndFillsItAcross) {
     for (auto [w, h] : {std::pair{160, 28}, std::pair{320, 40}, std::pair{90, 20}}) {
@@ -97,24 +80,6 @@ TEST(HubPieces, SpotlightHoleIsClearInTheMiddleAndSolidOnEveryEdge) {
             EXPECT_GE(alpha, previous - 1) << "radius " << radius << ": thins again at x = " << x;
             previous = alpha;
         }
-    }
-}
-
-// Pixels of every choice of `param`, drawn small: no two may be the same picture.
-void ExpectEveryChoiceDistinct(const std::string& family, const std::string& param,
-                               const std::string& choices, nlohmann::json base) {
-    std::set<std::vector<std::uint8_t>> seen;
-    size_t start = 0;
-    while (start <= choices.size()) {
-        size_t bar = choices.find('|', start);
-        std::string choice = choices.substr(start, bar == std::string::npos ? bar : bar - start);
-        nlohmann::json params = base;
-        params[param] = choice;
-        Image image = DrawOrFail(Make(family, 64, 64, params));
-        EXPECT_TRUE(seen.insert(image.pixels).second) << family << " " << choice
-                                                      << " looks like another choice";
-        if (bar == std::string::npos) break;
-        start = bar + 1;
     }
 }
 

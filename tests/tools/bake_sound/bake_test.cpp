@@ -29,10 +29,9 @@ constexpr const char* kMusic = R"({"recipes": [
      "tracks": [{"instrument": "bell", "octave": 5, "notes": "1 3 5 3 1' - 5 -"}]}]})";
 
 constexpr const char* kVoices = R"({"recipes": [
-    {"name": "hi", "kind": "voice", "folder": "Voice/English", "about": "hi",
-     "syllables": [{"say": "hai", "pitch": [0, 3]}]},
+    {"name": "hi", "kind": "voice", "folder": "Voice/English", "about": "hi", "say": "Hi!"},
     {"name": "hi", "kind": "voice", "folder": "Voice/Chinese", "about": "ni hao",
-     "syllables": [{"say": "ni", "pitch": [0, -3, 1]}, {"say": "hao", "pitch": [0, -3]}]}]})";
+     "say": "ni3 hao3"}]})";
 
 constexpr const char* kNames = R"({"Sound/Effect": ["pop", "hum"], "Sound/BgMusic": ["tune"],
     "looping": ["hum", "tune"], "Sound/Voice/English": ["hi"], "Sound/Voice/Chinese": ["hi"]})";

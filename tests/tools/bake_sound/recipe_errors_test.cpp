@@ -53,27 +53,28 @@ const BrokenCase kBroken[] = {
          "instruments": {"bell": {}}, "tracks": [{"instrument": "bell", "notes": "1"}]})",
      "recipe 'tune': unknown key 'H'"},
     {"voice_without_folder",
-     R"({"name": "hello", "kind": "voice", "about": "a", "syllables": [{"say": "ha"}]})",
+     R"({"name": "hello", "kind": "voice", "about": "a", "say": "Hello!"})",
      "recipe 'hello': a voice needs its 'folder'"},
     {"voice_in_an_effect_folder",
-     R"({"name": "hello", "kind": "voice", "folder": "Effect", "about": "a",
-         "syllables": [{"say": "ha"}]})",
+     R"({"name": "hello", "kind": "voice", "folder": "Effect", "about": "a", "say": "Hello!"})",
      "recipe 'hello': unknown folder 'Effect' for a voice"},
-    {"syllable_without_vowel",
-     R"({"name": "hello", "kind": "voice", "folder": "Voice/English", "about": "a",
-         "syllables": [{"say": "ha"}, {"say": "xq"}]})",
-     "recipe 'hello': syllable 2: 'xq' does not read: it has no vowel"},
-    {"syllable_with_a_bad_coda",
+    {"voice_with_nothing_to_say",
+     R"({"name": "hello", "kind": "voice", "folder": "Voice/English", "about": "a"})",
+     "recipe 'hello': 'say' is missing"},
+    {"voice_saying_only_spaces",
+     R"({"name": "hello", "kind": "voice", "folder": "Voice/English", "about": "a", "say": "  "})",
+     "recipe 'hello': 'say' is empty"},
+    {"voice_pitch_beyond_the_engine",
      R"({"name": "hello", "kind": "voice", "folder": "Voice/Chinese", "about": "a",
-         "syllables": [{"say": "hab"}]})",
-     "recipe 'hello': syllable 1: 'hab' does not read: 'b' cannot end a syllable"},
-    {"pitch_contour_out_of_range",
-     R"({"name": "hello", "kind": "voice", "folder": "Voice/English", "about": "a",
-         "syllables": [{"say": "ha", "pitch": [0, 30]}]})",
-     "recipe 'hello': syllable 1: 'pitch' must be semitones (-24..24)"},
+         "say": "ni3 hao3", "pitch": 120})",
+     "recipe 'hello': 'pitch' must be between 0 and 100 (got 120)"},
+    {"voice_with_syllables_of_its_own",
+     R"({"name": "hello", "kind": "voice", "folder": "Voice/English", "about": "a", "say": "Hi!",
+         "syllables": [{"say": "hai"}]})",
+     "recipe 'hello': unknown field 'syllables'"},
     {"looping_voice",
      R"({"name": "hello", "kind": "voice", "folder": "Voice/English", "about": "a", "loop": true,
-         "syllables": [{"say": "ha"}]})",
+         "say": "Hello!"})",
      "recipe 'hello': a voice cannot loop"},
 };
 
@@ -113,11 +114,23 @@ TEST(BakeSoundRecipeErrors, FileLevelProblemsNameTheFile) {
     for (const char* language : {"English", "Chinese"}) {
         WriteText(voices.Path() / "voices" / (std::string(language) + ".json"),
                   std::string(R"({"recipes": [{"name": "hi", "kind": "voice", "folder": "Voice/)") +
-                      language + R"(", "about": "a", "syllables": [{"say": "hai"}]}]})");
+                      language + R"(", "about": "a", "say": "hai"}]})");
     }
     auto both = LoadRecipeFolder(voices.Path().string(), &error);
     ASSERT_TRUE(both) << error;
     EXPECT_EQ(both->size(), 2u);
+}
+
+// What only the speech engine can tell (a voice it lacks) stops the bake the same way.
+TEST(BakeSoundRecipeErrors, AVoiceTheSpeechEngineLacksStopsTheBake) {
+    auto recipes = ParseRecipes(
+        R"({"recipes": [{"name": "hi", "kind": "voice", "folder": "Voice/English", "about": "a",
+                         "say": "Hi!", "voice": "xx-nowhere"}]})",
+        "voices.json");
+    ASSERT_TRUE(recipes);
+    std::string error;
+    EXPECT_FALSE(BakeRecipe(recipes->front(), EncodeSettings{}, nullptr, &error));
+    EXPECT_EQ(error, "voices.json: recipe 'hi': espeak-ng has no voice 'xx-nowhere'");
 }
 
 struct CoverageCase {

@@ -12,7 +12,7 @@
 #include "game/home/fish.h"
 #include "game/home/fish_data.h"
 #include "game/home/move_fish.h"
-#include "game/home/shot_fun.h"
+#include "game/pictures/shot_fun.h"
 #include "game/doll/dress_data.h"
 #include "game/doll/model_controller.h"
 #include "tank_fixture.h"

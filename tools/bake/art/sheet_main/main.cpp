@@ -21,8 +21,10 @@
 #include "tools/bake/art/draw.h"
 #include "tools/bake/art/family.h"
 #include "tools/bake/art/font.h"
-#include "tools/bake/art/paint.h"
 #include "tools/bake/art/recipe.h"
+
+// The library's drawing helpers and palette, from its src/.
+#include "tools/bake/art/paint.h"
 #include "tools/bake/art/style.h"
 
 namespace {

@@ -12,6 +12,8 @@
 // Nodes that are not in a scene (templates) run none of these.
 #include <cstdint>
 #include <string>
+#include <concepts>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/message.h"
@@ -22,6 +24,13 @@ namespace engine {
 class Node;
 template <typename T>
 class TypeBuilder;
+
+// The identity of a component type declared with COMPONENT: one per type,
+// linked to the key of the type it derives from, so "is this component a T"
+// is a walk of a few pointers instead of a dynamic_cast.
+struct ComponentTypeKey {
+    const ComponentTypeKey* base;
+};
 
 class Component : public Object {
 public:
@@ -40,6 +49,14 @@ public:
     // The registered type name ("MainUI"); "Component" for unregistered ones.
     virtual const char* TypeName() const { return "Component"; }
     static constexpr const char* kTypeName = "Component";
+    static constexpr ComponentTypeKey kTypeKey{nullptr};
+    // The key of the most derived type that declared COMPONENT.
+    virtual const ComponentTypeKey* TypeKey() const { return &kTypeKey; }
+    bool IsKindOf(const ComponentTypeKey* key) const {
+        for (const ComponentTypeKey* k = TypeKey(); k; k = k->base)
+            if (k == key) return true;
+        return false;
+    }
 
     template <typename T>
     T* GetComponent() const;
@@ -84,6 +101,32 @@ private:
     bool destroyQueued_ = false;
 };
 
+// True when T declared COMPONENT itself (not only inherited a base's key):
+// its Describe takes a TypeBuilder of T.
+template <typename T>
+constexpr bool kHasOwnTypeKey = requires {
+    { &T::Describe } -> std::same_as<void (*)(TypeBuilder<T>&)>;
+};
+
+// `c` as a T, or nullptr. Types that declared COMPONENT answer through their
+// key chain; others (interfaces a component implements besides, classes
+// derived without COMPONENT) through dynamic_cast.
+template <typename T>
+T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else if constexpr (std::is_base_of_v<Component, T> && kHasOwnTypeKey<T>) {
+        return c->IsKindOf(&T::kTypeKey) ? static_cast<T*>(c) : nullptr;
+    } else {
+        return dynamic_cast<T*>(c);
+    }
+}
+template <typename T>
+const T* ComponentCast(const Component* c) {
+    return ComponentCast<T>(const_cast<Component*>(c));
+}
+
 }  // namespace engine
 
 // Declares a component type inside its class: its registered name and base,
@@ -92,7 +135,9 @@ private:
 public:                                                                  \
     using Super = Base;                                                  \
     static constexpr const char* kTypeName = #T;                         \
+    static constexpr ::engine::ComponentTypeKey kTypeKey{&Base::kTypeKey}; \
     const char* TypeName() const override { return kTypeName; }          \
+    const ::engine::ComponentTypeKey* TypeKey() const override { return &kTypeKey; } \
     static void Describe(::engine::TypeBuilder<T>& t);                   \
                                                                          \
 private:

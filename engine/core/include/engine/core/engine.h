@@ -115,6 +115,7 @@ private:
     friend void DestroyImmediate(Component* component);
     void RunPhase(FramePhase phase);
     void CollectComponents();
+    static void ReturnFreedMemory();
     void RunStarts();
     void RunFixedSteps();
     void RunUpdates(int which);
@@ -143,6 +144,11 @@ private:
     int nextPhaseId_ = 1;
 
     std::vector<Handle<Component>> frameComponents_;  // reused every frame
+    uint64_t collectedVersion_ = 0;  // TreeVersion that frameComponents_ was collected at
+    // Frames a scene stays open before the memory freed is handed back
+    // (4 s at 60 frames a second; see ReturnFreedMemory).
+    static constexpr uint64_t kReturnMemoryFrames = 240;
+    uint64_t returnMemoryAtFrame_ = 0;
     std::vector<Scene*> openScenes_;
     std::vector<Node*> deleteNodes_;
     std::vector<Component*> deleteComponents_;

@@ -284,6 +284,10 @@ private:
 
 template <typename T>
 bool ComponentRegistry::Register() {
+    // GetComponent answers through the chain of COMPONENT keys: a type must
+    // name its real base there.
+    static_assert(std::is_base_of_v<typename T::Super, T> && kHasOwnTypeKey<T>,
+                  "COMPONENT(T, Base) must name T and a base class of T");
     auto info = std::make_unique<TypeInfo>();
     info->name = T::kTypeName;
     info->baseName = T::Super::kTypeName;

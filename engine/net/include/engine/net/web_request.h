@@ -10,6 +10,11 @@
 //   the Input phase of the current Engine: no thread, no blocking wait. The
 //   answer is delivered in that phase of a later frame, on the main thread,
 //   never from inside the Get call.
+// - Frame-locked (SetFrameLocked: the program's --virtual-clock) the
+//   answer's frame is fixed by the run alone: a request started in frame n
+//   is answered in frame n + 1, whose Input phase waits for the transfer to
+//   end (or time out); answers of one frame come in the order asked. A
+//   server that waits for this thread then waits until the timeout.
 // - A request with an owner (a node or component) belongs to it: once the
 //   owner is destroyed the transfer is cancelled at the next poll and the
 //   callback never runs. Without an owner it runs to completion.
@@ -71,6 +76,8 @@ public:
     static bool IsPending(WebRequestId id);
     // Requests started and not yet answered or cancelled (current engine).
     static size_t PendingCount();
+    // Frame-locked answers for the current engine (off until set).
+    static void SetFrameLocked(bool locked);
 
     // Drives the transfers and delivers finished answers. The engine calls
     // it with 0 once a frame; tests may wait up to `waitMs` for sockets.

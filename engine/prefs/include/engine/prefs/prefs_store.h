@@ -29,6 +29,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -72,6 +73,8 @@ class PrefsStore {
     // The kind the key holds now, None when absent (for tools that show any value).
     PrefsKind Kind(std::string_view key) const;
     bool HasKey(std::string_view key) const { return Kind(key) != PrefsKind::None; }
+    // Every key held, sorted (for tools that compare whole stores).
+    std::vector<std::string> Keys() const;
 
     bool DeleteKey(std::string_view key);
     bool DeleteAll();

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
@@ -26,6 +27,8 @@ class Engine;
 class Camera;
 class Scene;
 class Node;
+class Renderable;
+class Component;
 
 class RenderSystem {
   public:
@@ -63,6 +66,7 @@ class RenderSystem {
 
   private:
     void Collect();
+    void GatherRenderables();
     void Sort();
     void ResolveTextures();
     void DrawCameras(const SDL_Rect& viewport, bool clearBars);
@@ -85,6 +89,15 @@ class RenderSystem {
     std::vector<Scene*> scenes_;
     std::vector<const Node*> stack_;
     std::vector<Camera*> cameras_;
+    // The renderables of the open trees' active nodes in tree order, with
+    // their node's pre-order index; gathered again only when a tree changed.
+    struct RenderableEntry {
+        Handle<Component> component;
+        Renderable* renderable;
+        uint32_t hierarchy;
+    };
+    std::vector<RenderableEntry> renderables_;
+    uint64_t gatheredVersion_ = 0;
     bool hasMask_ = false;
     Rect maskRect_;
 

@@ -20,7 +20,12 @@
 //     midpoints until each part is under it; parts wholly off the target
 //     are dropped, and a triangle reaching far outside the target is first
 //     clipped to it, so the work stays bounded however large it is;
-//   - an enormous rectangle copy is clipped to the target first.
+//   - a rectangle copy that crosses the target's edge is cut to what shows
+//     (at a whole scale, where the cut samples the same texels; at others
+//     only when more of it lies outside than the target holds, where the
+//     cut may move texel edges by up to one texel), so a big picture mostly
+//     off screen costs what it shows.
+// On every renderer a quad wholly off the target is dropped.
 // SDL fills shared edges once (top-left rule), so the parts meet without
 // seams or double blending.
 #include <SDL.h>
@@ -68,7 +73,11 @@ class ScreenGeometry {
     void Split(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
     void ClipAndSplit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
     bool OffTarget(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const;
+    bool OffTarget(const SDL_Vertex* v, int n) const;
     bool FarOutside(const SDL_Vertex* v, int n, float margin) const;
+    bool WholeScale(const SDL_Vertex* q) const;
+    // Pixels of a canonical rectangle (see ClippedRectangle) off the target.
+    double AreaOutside(const SDL_Vertex* q) const;
     void ClippedRectangle(const SDL_Vertex* q);
 
     std::vector<SDL_Vertex>& vertices_;

@@ -6,8 +6,13 @@
 //
 // Textures are shared resources (std::shared_ptr): sprites, materials and
 // render caches hold them; whoever loads them (a bundle) owns one reference.
-// The CPU copy stays so colour effects (grey, hue) and capture compositing
-// can read it.
+//
+// The CPU copy stays where something reads or writes it (colour effects,
+// the painter's sources, captures, render textures, fonts). A texture decoded
+// from an image in memory (LoadMemory: the bundles' atlas pages) keeps the
+// image's bytes instead and lets its pixels go once the renderer has its own
+// copy; the first read of its pixels decodes them again and keeps them from
+// then on, and so does a renderer that needs a new copy.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,7 +56,21 @@ class Texture {
     uint32_t ContentVersion() const { return contentVersion_; }
 
     // width * height * 4 bytes, rows top first.
-    const uint8_t* Pixels() const { return pixels_.data(); }
+    const uint8_t* Pixels() const {
+        KeepPixels();
+        return pixels_.data();
+    }
+    // False while the pixels are let go after upload (see above).
+    bool HasCpuPixels() const { return !pixels_.empty(); }
+    bool HasRendererCopy() const { return sdlTexture_ != nullptr; }
+    // Decoded pictures only (nothing for others): a reader that copied what
+    // it needed lets the pixels go again once the renderer's copy is up to
+    // date.
+    void DoneReading();
+    // Decoded pictures only: the renderer's copy and the CPU pixels go, for a
+    // picture nothing shows for a long while. A later draw or read decodes
+    // it again.
+    void Unload();
     // Transparent black outside the texture.
     Rgba8 GetPixel(int x, int row) const;
     // Ignored outside the texture.
@@ -59,7 +78,10 @@ class Texture {
     // Replaces every pixel (width * height * 4 bytes).
     void SetPixels(const uint8_t* rgba);
     // Direct writes: call MarkChanged afterwards so the GPU copy follows.
-    uint8_t* MutablePixels() { return pixels_.data(); }
+    uint8_t* MutablePixels() {
+        Authored();
+        return pixels_.data();
+    }
     void MarkChanged() { ++contentVersion_; }
 
     TextureFilter Filter() const { return filter_; }
@@ -78,18 +100,43 @@ class Texture {
     // Frees every SDL texture made for `renderer` (before it is destroyed).
     static void ReleaseAllFor(SDL_Renderer* renderer);
 
+    // The live textures and their bytes, for the memory benchmarks.
+    struct Census {
+        size_t textures = 0;
+        size_t pixelBytes = 0;    // width * height * 4 of all of them
+        size_t cpuBytes = 0;      // pixels held on the CPU now
+        size_t encodedBytes = 0;  // images kept to decode again
+    };
+    static Census Count();
+
   protected:
     void Resize(int width, int height);
 
   private:
     void ReleaseSdl();
+    // Decodes the pixels again when they were let go.
+    void RestorePixels() const;
+    // A reader needs the pixels from now on.
+    void KeepPixels() const {
+        RestorePixels();
+        keepPixels_ = true;
+    }
+    // The pixels are the program's own from now on: they can no longer be
+    // decoded again, so they stay.
+    void Authored() {
+        KeepPixels();
+        encoded_.reset();
+    }
 
     int width_;
     int height_;
     std::string name_;
     uint64_t id_;
     uint32_t contentVersion_ = 1;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;  // empty while let go
+    // The image the pixels were decoded from, while they may be let go.
+    std::shared_ptr<const std::vector<uint8_t>> encoded_;
+    mutable bool keepPixels_ = false;
     TextureFilter filter_ = TextureFilter::Linear;
 
     SDL_Renderer* sdlRenderer_ = nullptr;

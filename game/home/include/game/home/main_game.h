@@ -29,10 +29,14 @@ namespace doll {
 class ModelController;
 }
 
+namespace pictures {
+class ShotFun;
+}
+
 namespace home {
 
 class MainUI;
-class ShotFun;
+using pictures::ShotFun;
 
 class MainGame : public shell::GameContainer {
     COMPONENT(MainGame, shell::GameContainer)

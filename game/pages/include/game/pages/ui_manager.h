@@ -50,6 +50,9 @@ class UIManager : public shell::Singleton<UIManager> {
     // The jump-game gift page; its reward kind reaches the page's component as the message
     // "SetRewardType" with `rewardType`.
     engine::Node* ShowJumpGiftPage(engine::Node* canvas, int rewardType);
+    // The gallery of the game's pictures ("PhotoPage"), opened by the gallery buttons beside the
+    // studios' and the photo scene's camera buttons.
+    engine::Node* ShowPhotoPage(engine::Node* canvas);
 
     // --- effects -------------------------------------------------------------------------------
     // Under `parent` at local `pos`; started if its emitter does not start by itself; stays.

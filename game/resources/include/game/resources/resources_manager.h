@@ -24,6 +24,8 @@
 // the loading screen or starts its loads until "GameScene" is open again.
 //
 // Repairs of the plain load sequence:
+// - a change asked for while another runs (from ChangeScene until its
+//   "GameScene" opens) is ignored with one log line;
 // - a change asked for before the scene records are read is kept and
 //   carried out once they are read (or failed to read);
 // - a damaged installation is told, not left frozen: records that cannot be
@@ -145,6 +147,7 @@ private:
     engine::Routine OpenInPlace(std::string abStr, EndAction endAction);
     engine::Routine LoadPrefabsAfterCommon(std::string path);
 
+    bool changing_ = false;        // from ChangeScene until its "GameScene" opens
     bool recordsRead_ = false;
     bool hasCommonTemplates_ = false;  // the records name a common node-template bundle
     bool damaged_ = false;
@@ -152,6 +155,10 @@ private:
     bool loadWhenRead_ = false;    // a change waits for the records
     int pendingCommon_ = 0;        // common bundles still loading
     std::vector<BundlePtr> olderCommonBundles_;  // common node-template bundles before the last
+    // The pages of the common atlas "launch" (the consent page): only the
+    // launch and start pages show them, so they are unloaded when a change
+    // goes past the start page (drawn again, they are decoded again).
+    std::vector<std::weak_ptr<engine::Texture>> launchPages_;
     uint64_t sceneLoadedListener_ = 0;
 };
 

@@ -3,7 +3,8 @@
 // until the player agrees; refusing hides the page for half a second. Agreeing stores
 // "AgreeService" = 1 and fills the loading bar in two seconds; later launches (or with
 // isshowTip false) run the three-second "loading" tween instead. Then the logical scene "start"
-// opens without the loading screen and without an advert.
+// opens without the loading screen and without an advert. The page asks for the splash advert
+// when it first runs.
 #include <string>
 
 #include "engine/core/node.h"
@@ -22,6 +23,9 @@ class UI_startAnimation : public engine::Behaviour {
     void NoBtnClick();
     void PrivacyBtnClick();
     void ServiceBtnClick();
+    // Asks the advert facade for the splash advert; the launch page asks once
+    // when it first runs.
+    void ShowSplashAD();
 
     static constexpr float kLoadingSeconds = 3.0f;
     static constexpr float kBarSeconds = 2.0f;
