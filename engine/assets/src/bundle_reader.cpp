@@ -92,6 +92,9 @@ AssetResult<BundleFile> ReadBundleMemory(std::string source, std::vector<uint8_t
     file.name_ = std::string(name);
 
     // Entry table. The count is only trusted as far as the bytes can hold it.
+    if (count > kMaxBundleEntries)
+        return Fail(src, std::to_string(count) + " entries (at most " +
+                             std::to_string(kMaxBundleEntries) + ")");
     file.entries_.reserve(std::min<uint64_t>(count, in.Remaining() / kEntryRecordSize));
     std::map<std::pair<uint16_t, std::string_view>, size_t> seen;
     uint32_t perKind[kAssetKindSlots] = {};
@@ -133,6 +136,11 @@ AssetResult<BundleFile> ReadBundleMemory(std::string source, std::vector<uint8_t
         if (e.kind != AssetKind::TexturePage) continue;
         const std::optional<PageSize> size = ReadPngSize(file.Payload(e));
         if (!size) return Fail(src, EntryLabel(i, e.kind, e.name) + ": not a PNG file");
+        if (size->width > kMaxPageSide || size->height > kMaxPageSide)
+            return Fail(src, EntryLabel(i, e.kind, e.name) + ": a page of " +
+                                 std::to_string(size->width) + " x " +
+                                 std::to_string(size->height) + " pixels (each side at most " +
+                                 std::to_string(kMaxPageSide) + ")");
         file.pages_.push_back(*size);
     }
     for (size_t i = 0; i < file.entries_.size(); ++i) {

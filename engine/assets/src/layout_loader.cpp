@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/assets/layout_values.h"
@@ -169,6 +170,15 @@ class Builder {
                   "nodes nested deeper than " + std::to_string(kMaxLayoutDepth) + " levels");
             return nullptr;
         }
+        if (nodesMade_ >= kMaxLayoutNodes) {
+            // Said once: the layout fails as a whole, and every later node would repeat it.
+            if (!tooManyNodes_)
+                Error(scope, fallbackPath,
+                      "the layout makes more than " + std::to_string(kMaxLayoutNodes) + " nodes");
+            tooManyNodes_ = true;
+            return nullptr;
+        }
+        ++nodesMade_;
         std::optional<Json> substituted;
         if (ctx.n) substituted = SubstituteNode(raw, *ctx.n);
         const Json& j = substituted ? *substituted : raw;
@@ -265,7 +275,7 @@ class Builder {
         if (child.is_object() && rep != child.end()) {
             int from = 1, count = 0;
             if (!ReadRepeat(*rep, from, count, scope, path + "/" + NameOf(child, "?"))) return;
-            for (int k = 0; k < count; ++k) {
+            for (int k = 0; k < count && !tooManyNodes_; ++k) {
                 Context repeated = ctx;
                 repeated.n = from + k;
                 if (auto made = BuildNode(child, path, repeated, scope, nullptr))
@@ -312,6 +322,14 @@ class Builder {
             Error(scope, path,
                   "\"repeat\" count " + std::to_string(count) + " is outside 0.." +
                       std::to_string(kMaxRepeatCount));
+            return false;
+        }
+        // The copies are numbered from .. from + count - 1, and that last number must be an int.
+        if (count > 0 && from > std::numeric_limits<int>::max() - (count - 1)) {
+            Error(scope, path,
+                  "\"repeat\" from " + std::to_string(from) + " with count " +
+                      std::to_string(count) + " numbers copies past " +
+                      std::to_string(std::numeric_limits<int>::max()));
             return false;
         }
         return true;
@@ -693,6 +711,8 @@ class Builder {
     std::deque<Scope> scopes_;  // stable addresses: pending steps refer to them
     std::vector<std::string> includeStack_;
     std::vector<std::string> errors_;
+    int nodesMade_ = 0;  // by this build, includes and repeat copies counted
+    bool tooManyNodes_ = false;
     std::vector<std::function<void()>> pending_;
 };
 

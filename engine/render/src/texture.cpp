@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
+#include "png_decode.h"
 
 namespace engine {
 
@@ -118,26 +121,19 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const uint8_
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
-        Log::Error("Texture: cannot read '" + path + "': " + IMG_GetError());
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        Log::Error("Texture: cannot read '" + path + "'");
         return nullptr;
     }
-    return FromSurface(s, path);
+    SDL_Surface* s = render_internal::DecodePng(bytes.data(), bytes.size(), path);
+    return s ? FromSurface(s, path) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::LoadMemory(const void* data, size_t size, std::string name) {
-    if (!data || size == 0) {
-        Log::Error("Texture: no data for '" + name + "'");
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) {
-        Log::Error("Texture: cannot decode '" + name + "': " + IMG_GetError());
-        return nullptr;
-    }
-    std::shared_ptr<Texture> texture = FromSurface(s, name);
+    SDL_Surface* s = render_internal::DecodePng(data, size, name);
+    std::shared_ptr<Texture> texture = s ? FromSurface(s, name) : nullptr;
     if (texture) {
         const auto* bytes = static_cast<const uint8_t*>(data);
         texture->encoded_ = std::make_shared<const std::vector<uint8_t>>(bytes, bytes + size);

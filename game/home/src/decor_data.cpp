@@ -44,8 +44,15 @@ DecorData::DecorData(const std::optional<std::string>& infoText)
         std::vector<int>& prices = totalPrice[type.word];
         std::vector<int>& limits = totalLimit[type.word];
         for (int n = 1; n <= type.count; ++n) {
-            std::vector<int> values =
-                ParseIntList(engine::JsonGetString(mainjd, type.word + std::to_string(n)));
+            // An absent or refused row reads as 0: no price, and no copies to own.
+            const std::string row = type.word + std::to_string(n);
+            const nlohmann::json* value = engine::JsonMember(mainjd, row);
+            std::optional<std::vector<int>> read;
+            if (value)
+                read = ReadInfoRow("Language/DecorInfo", row,
+                                   value->is_string() ? value->get<std::string>() : "",
+                                   type.hasLimit ? 2 : 1);
+            std::vector<int> values = read ? *read : std::vector<int>{};
             values.resize(2, 0);
             prices.push_back(values[0]);
             if (!type.hasLimit) continue;

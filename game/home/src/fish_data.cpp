@@ -25,9 +25,14 @@ void FishData::DropInstance() { game::GameContext::Current().Remove<FishData>();
 FishData::FishData(const std::optional<std::string>& infoText)
     : mainjd(LoadInfoObject("Language/FishInfo", "FishInfo", infoText)) {
     for (int kind = 1; kind <= kKinds; ++kind) {
-        std::vector<int> values =
-            ParseIntList(engine::JsonGetString(mainjd, "fish" + std::to_string(kind)));
-        values.resize(4, 0);
+        // An absent or refused row leaves the kind at 0: no price, no yield, a limit of none.
+        const std::string row = "fish" + std::to_string(kind);
+        const nlohmann::json* value = engine::JsonMember(mainjd, row);
+        if (!value) continue;
+        std::optional<std::vector<int>> read = ReadInfoRow(
+            "Language/FishInfo", row, value->is_string() ? value->get<std::string>() : "", 4);
+        if (!read) continue;
+        const std::vector<int>& values = *read;
         fishPrice[kind - 1] = values[0];
         fishGold[kind - 1] = values[1];
         fishReward[kind - 1] = values[2];

@@ -6,6 +6,7 @@
 
 #include "game/records/game_data.h"
 #include "game/records/pref_stamps.h"
+#include "game/records/stored_number.h"
 #include "engine/core/destroy.h"
 #include "engine/core/engine.h"
 #include "engine/core/instantiate.h"
@@ -44,6 +45,7 @@ namespace {
 
 constexpr int kFishKinds = 40;
 constexpr int kCreatureKinds = 17;
+constexpr int kTankPictures = 8;  // backgrounds and grounds, each numbered 1 to 8
 constexpr int kPets = 9;
 constexpr float kItemScale = 0.7f;
 constexpr float kFishWakeSeconds = 1.5f;     // a fish bought under the light waits this long
@@ -220,13 +222,17 @@ void MainGame::Start() {
         doll->PlayMouthAnimation(3);
     }
 
+    // Owned counts are loop counts: each is bounded by its kind's shop limit where it is read.
     for (int k = 1; k <= kFishKinds; ++k) {
         const std::string name = "fish" + std::to_string(k);
-        for (int n = engine::Prefs::GetInt(name, 0); n > 0; --n) GenerateGood(name, false);
+        const int owned = records::ReadStoredCount(name, FishData::Instance().GetFishLimit(k));
+        for (int n = owned; n > 0; --n) GenerateGood(name, false);
     }
     for (int i = 1; i <= kCreatureKinds; ++i) {
         const std::string name = "creatures_" + std::to_string(i);
-        for (int n = engine::Prefs::GetInt(name, 0); n > 0; --n) GenerateGood(name, false);
+        const int owned =
+            records::ReadStoredCount(name, DecorData::Instance().GetDecorLimit("creatures", i));
+        for (int n = owned; n > 0; --n) GenerateGood(name, false);
     }
 
     for (const char* tool : kTools) {
@@ -264,8 +270,8 @@ void MainGame::Start() {
         if (gift) gift->SetActive(true);
     }
 
-    ChangeBG(engine::Prefs::GetInt("MainBGNum", 1));
-    ChangeGround(engine::Prefs::GetInt("MainGroundNum", 1));
+    ChangeBG(records::ReadStoredIndex("MainBGNum", 1, kTankPictures, 1));
+    ChangeGround(records::ReadStoredIndex("MainGroundNum", 1, kTankPictures, 1));
 
     InvokeRepeating("ShowPetBubble", kPetBubbleSeconds, kPetBubbleSeconds);
 }

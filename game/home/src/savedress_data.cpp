@@ -5,7 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/prefs/prefs.h"
+#include "game/records/stored_number.h"
 #include "game/home/decor_data.h"
+#include "game/home/dress_tip.h"
 #include "game/home/main_game.h"
 
 namespace home {
@@ -32,7 +34,10 @@ void SavedressData::Start() {
     // A copy: GenerateGood never changes the list, but the list is the saved truth.
     const std::vector<std::string> names = DecorData::Instance().saveDecor;
     for (const std::string& name : names) {
-        const int count = engine::Prefs::GetInt(name, 0);
+        // The owned count drives the loop: it is bounded by the item's shop limit.
+        const ItemName itemName = SplitItemName(name);
+        const int count =
+            records::ReadStoredCount(name, DecorData::Instance().GetDecorLimit(itemName.type, itemName.number));
         for (int i = 0; i < count; ++i) {
             engine::Node* item = game->GenerateGood(name, false);
             if (!item) continue;

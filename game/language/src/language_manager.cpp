@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/core/paths.h"
+#include "engine/text/json.h"
 #include "engine/ui/text.h"
 #include "game/language/device_language.h"
 #include "game/language/language_table.h"
@@ -59,19 +60,22 @@ void LanguageManager::LoadLanguage() {
         bytes << in.rdbuf();
         if (in) text = bytes.str();
     }
+    std::string why;
+    std::optional<json> doc;
+    if (text) doc = engine::ParseJson(*text, &why);
     if (!text) {
         Log::Error("[LanguageManager] cannot read the language document " + where +
                    "; every text shows its id");
-    } else if (json doc = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-               doc.is_discarded()) {
-        // The parser also refuses ill-formed UTF-8; a leading BOM is skipped.
-        Log::Error("[LanguageManager] " + where +
-                   " is not valid JSON in UTF-8; every text shows its id");
-    } else if (!LanguagesOf(doc)) {
+    } else if (!doc) {
+        // The parser also refuses ill-formed UTF-8 and nesting past the engine's depth limit; a
+        // leading BOM is skipped.
+        Log::Error("[LanguageManager] " + where + " is not valid JSON in UTF-8 (" + why +
+                   "); every text shows its id");
+    } else if (!LanguagesOf(*doc)) {
         Log::Error("[LanguageManager] " + where +
                    " has no \"Language\" list of tables; every text shows its id");
     } else {
-        UIjd = std::move(doc);
+        UIjd = std::move(*doc);
         documentOk_ = true;
     }
     SetInitializeLanguage();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/records/game_sound.h"
+#include "game/records/stored_number.h"
 #include "engine/prefs/prefs.h"
 
 namespace records {
@@ -32,9 +33,9 @@ void FirstRun() {
 
 GameData::GameData()
     : AgreeService(Prefs::GetInt("AgreeService", 0)),
-      cGoldNum(Prefs::GetInt("GoldNum", kStartGold)),
-      FishGetGold(Prefs::GetInt("FishGetGold", 0)),
-      cChoosePetNum(Prefs::GetInt("ShowPetNum", 0)) {
+      cGoldNum(ReadStoredBalance("GoldNum", kStartGold)),
+      FishGetGold(ReadStoredCount("FishGetGold", kFishGoldCap)),
+      cChoosePetNum(ReadStoredIndex("ShowPetNum", 0, kPets, 0)) {
     FirstRun();
 }
 

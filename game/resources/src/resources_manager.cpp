@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/type_registry.h"
 #include "game/resources/builtin_sprites.h"
 #include "game/resources/bundle_decoders.h"
@@ -144,7 +145,7 @@ void ResourcesManager::ReadRecords() {
 
 void ResourcesManager::OnRecords(const engine::WebResponse& response) {
     if (!response.ok) {
-        engine::Log::Error("ResourcesManager: the scene records could not be read: " + response.error);
+        ReportDamaged(TxtPath(), "the scene records could not be read: " + response.error);
     } else {
         std::vector<std::string> lines;
         const std::string text = response.Text();
@@ -158,9 +159,11 @@ void ResourcesManager::OnRecords(const engine::WebResponse& response) {
             start = end + 1;
         }
         Init(lines);
+        if (!damaged_ && !hasCommonTemplates_)
+            ReportDamaged(TxtPath(), "it names no common node-template bundle");
     }
     recordsRead_ = true;
-    if (loadWhenRead_) {
+    if (loadWhenRead_ && !damaged_) {
         loadWhenRead_ = false;
         UnloadUnusedAssets();
         LoadResources();
@@ -169,11 +172,21 @@ void ResourcesManager::OnRecords(const engine::WebResponse& response) {
 
 void ResourcesManager::Init(const std::vector<std::string>& texts) {
     TxtEncryption& cipher = TxtEncryption::Instance();
+    // The baker enciphers every path: a field that does not decipher (a file cut short, another
+    // key, a changed byte) is damage. It is still used as it is, as before; the page says so.
+    auto decipher = [&](const std::string& field, const std::string& scene) {
+        std::optional<std::string> path = cipher.TryDecrypt(field);
+        if (path) return *path;
+        if (!field.empty())
+            ReportDamaged(TxtPath(), "a path of the record " + scene + " does not decipher");
+        return field;
+    };
     for (const std::string& line : texts) {
         const std::vector<std::string> fields = SplitFields(line);
         if (fields[0] == "Common") {
             for (size_t i = 1; i < fields.size(); ++i) {
-                const std::string path = cipher.Decrypt(fields[i]);
+                const std::string path = decipher(fields[i], fields[0]);
+                if (Contains(path, "prefabs")) hasCommonTemplates_ = true;
                 if (Contains(path, "atlas")) {
                     ++pendingCommon_;
                     MobileLoad(path, [this](BundlePtr ab) {
@@ -205,7 +218,7 @@ void ResourcesManager::Init(const std::vector<std::string>& texts) {
         } else if (!fields[0].empty()) {
             SceneInfor info;
             for (size_t i = 1; i < fields.size(); ++i) {
-                const std::string path = cipher.Decrypt(fields[i]);
+                const std::string path = decipher(fields[i], fields[0]);
                 if (Contains(path, "prefabs")) {
                     QueueOnce(info.prefabsName, path);
                 } else if (Contains(path, "atlas")) {
@@ -271,10 +284,13 @@ void ResourcesManager::UnloadUnusedAssets() {
 }
 
 void ResourcesManager::LoadResources() {
+    if (damaged_) return;
     auto it = sceneMap.find(nextSceneName);
     if (it == sceneMap.end()) {
         engine::Log::Error(nextSceneName + " 未找到对应场景");
         changing_ = false;
+        // Every scene the game changes to has a record: a missing one is a damaged file.
+        ReportDamaged(TxtPath(), "it has no record of the scene " + nextSceneName);
         return;
     }
     CurrentScene() = "loading";
@@ -295,6 +311,7 @@ void ResourcesManager::LoadResources() {
 }
 
 void ResourcesManager::LoadNextAB() {
+    if (damaged_) return;
     while (!curAssetBundlesName.empty()) {
         const std::string path = curAssetBundlesName.front();
         curAssetBundlesName.erase(curAssetBundlesName.begin());
@@ -315,8 +332,8 @@ void ResourcesManager::LoadNextAB() {
         // A path of neither kind (only a manual entry could be one) loads nothing.
     }
     if (allCount > 0)
-        engine::Log::Error("ResourcesManager: the record of " + nextSceneName +
-                           " ends without a node-template bundle; the change cannot complete");
+        ReportDamaged(TxtPath(), "the record of " + nextSceneName +
+                                     " ends without a node-template bundle");
 }
 
 engine::Routine ResourcesManager::LoadPrefabsAfterCommon(std::string path) {
@@ -369,6 +386,7 @@ void ResourcesManager::LoadPrafebEnd(BundlePtr ab) {
 }
 
 void ResourcesManager::LoadEnded() {
+    if (damaged_) return;
     engine::Log::Info("Load All 完成");
     allCount = 0;
     if (!withTransitionScene) {
@@ -456,8 +474,7 @@ void ResourcesManager::MobileLoad(const std::string& abStr, EndAction endAction)
 engine::Routine ResourcesManager::OpenInPlace(std::string abStr, EndAction endAction) {
     const std::string file = engine::Paths::JoinInside(AssetbundlePath(), abStr);
     if (file.empty()) {
-        engine::Log::Error("ResourcesManager: the bundle path " + abStr +
-                           " leaves the bundle folder; it is skipped");
+        ReportDamaged(AssetbundlePath() + "/" + abStr, "the path leaves the bundle folder");
         endAction(nullptr);
         co_return;
     }
@@ -470,13 +487,29 @@ engine::Routine ResourcesManager::OpenInPlace(std::string abStr, EndAction endAc
     co_await engine::WaitUntil([&reading] { return reading.Ready(); });
     auto read = reading.Take();
     if (!read) {
-        engine::Log::Error("ResourcesManager: cannot open the bundle " + file + " (" + read.Error() +
-                           "); it is skipped");
+        ReportDamaged(file, read.Error());
         endAction(nullptr);
         co_return;
     }
     auto opened = engine::BundleLoader::Shared().Open(std::move(read).Value());
-    endAction(opened ? std::move(opened).Value() : nullptr);  // a failed open is logged by the loader
+    if (!opened) ReportDamaged(file, opened.Error());
+    endAction(opened ? std::move(opened).Value() : nullptr);
+}
+
+// --- a damaged installation ---------------------------------------------------
+
+void ResourcesManager::ReportDamaged(const std::string& file, const std::string& why) {
+    if (damaged_) return;  // the first damage is the one told; the page is up from then on
+    damaged_ = true;
+    damagedFile_ = file;
+    // Readers' errors start with the file's name already; it is said once.
+    const std::string reason = why.rfind(file + ": ", 0) == 0 ? why.substr(file.size() + 2) : why;
+    engine::Log::Error("ResourcesManager: the game's files are damaged: " + file + " (" + reason + ")");
+    curAssetBundlesName.clear();
+    loadWhenRead_ = false;
+    CurrentScene() = "damaged";
+    engine::Engine* e = engine::Engine::Current();
+    if (e && engine::SceneManager::HasBuilder(kDamagedFilesScene)) e->Scenes().LoadScene(kDamagedFilesScene);
 }
 
 void ResourcesManager::WebLoad(const std::string& abStr, EndAction endAction) {

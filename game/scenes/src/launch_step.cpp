@@ -21,6 +21,11 @@ void LaunchStep::Update() {
         engine::Log::Error("LaunchStep: the launch scene has no ResourcesManager");
         return;
     }
+    // A damaged installation has its own page in its own scene: no launch page goes onto it.
+    if (!rm->DamagedFile().empty()) {
+        done_ = true;
+        return;
+    }
     if (!rm->CommonLoaded()) return;
     done_ = true;
     ObjectPtr page = rm->GetCommonObject(launchPage);

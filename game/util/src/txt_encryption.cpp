@@ -9,6 +9,7 @@
 #include "engine/core/paths.h"
 #include "engine/text/base64.h"
 #include "engine/text/des.h"
+#include "engine/text/json.h"
 #include "engine/text/utf16.h"
 
 namespace shell {
@@ -32,9 +33,11 @@ bool TxtEncryption::LoadKeySetting() {
     engine::BuiltinResources resources(engine::Paths::Resources());
     const auto text = resources.ReadText(kKeyResource);
     if (text) {
-        auto json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_object() && json.contains("encryptKey") && json["encryptKey"].is_string()) {
-            encryptKey = json["encryptKey"].get<std::string>();
+        std::string why;
+        const std::optional<nlohmann::json> json = engine::ParseJson(*text, &why);
+        if (json && json->is_object() && json->contains("encryptKey") &&
+            (*json)["encryptKey"].is_string()) {
+            encryptKey = (*json)["encryptKey"].get<std::string>();
             if (KeyBlock(encryptKey)) return true;
         }
     }
@@ -55,19 +58,22 @@ std::string TxtEncryption::Encrypt(const std::string& str) const {
 }
 
 std::string TxtEncryption::Decrypt(const std::string& str) const {
+    return TryDecrypt(str).value_or(str);
+}
+
+std::optional<std::string> TxtEncryption::TryDecrypt(const std::string& str) const {
     const auto key = KeyBlock(encryptKey);
-    if (!key) return str;
+    if (!key) return str;  // without a key every text passes unchanged (logged when made)
     std::string compact;
     compact.reserve(str.size());
     for (char c : str)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != '\v' && c != '\f') compact += c;
     std::string error;
     const auto cipher = engine::Base64Decode(compact, &error);
-    if (!cipher || cipher->empty()) return str;
+    if (!cipher || cipher->empty()) return std::nullopt;
     const auto plain = engine::DesDecrypt(*cipher, *key, *key, &error);
-    if (!plain) return str;
-    const auto text = engine::Utf16LeToUtf8(*plain, &error);
-    return text ? *text : str;
+    if (!plain) return std::nullopt;
+    return engine::Utf16LeToUtf8(*plain, &error);
 }
 
 }  // namespace shell

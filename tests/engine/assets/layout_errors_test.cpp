@@ -140,6 +140,14 @@ const ErrorCase kCases[] = {
      R"(R/c{n}: "repeat" count -1 is outside 0..10000)"},
     {"unknown repeat key", R"("children": [{"name": "c", "repeat": {"count": 2, "step": 2}}])",
      R"(R/c: "repeat": unknown key 'step')"},
+    {"repeat numbered past the int range",
+     R"("children": [{"name": "c{n}", "repeat": {"count": 2, "from": 2147483647}}])",
+     R"(R/c{n}: "repeat" from 2147483647 with count 2 numbers copies past 2147483647)"},
+    // Each count is within its cap, but 10000 x 10000 copies would be made (the first node past
+    // the cap is the last inner copy under the second outer copy).
+    {"nested repeats past the node cap",
+     R"("children": [{"name": "a{n}", "repeat": 10000, "children": [{"name": "b{n}", "repeat": 10000}]}])",
+     "R/a2/?: the layout makes more than 20000 nodes"},
     {"include not found", R"("children": [{"include": "nowhere", "name": "x"}])",
      "R/x: included layout 'nowhere' not found"},
     {"include cycle", R"("children": [{"include": "loop/a"}])",

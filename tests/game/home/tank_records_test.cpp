@@ -55,6 +55,43 @@ TEST_F(TankRecordsTest, UnreadableInfoGivesZerosAndOneWarning) {
     EXPECT_EQ(ParseIntList("7,x,,9"), (std::vector<int>{7, 0, 0, 9}));
 }
 
+// A row the baker would have refused is skipped with one line naming it: its kind reads as 0
+// throughout (no negative reward reaches the balance), and the other rows stay as written.
+TEST_F(TankRecordsTest, RefusedInfoRowsAreSkippedWithALineEach) {
+    struct Row {
+        const char* text;
+        const char* line;
+    };
+    const Row rows[] = {
+        {"100,2,-5,10", "row 'fish2' skipped: column 3 is '-5', not a whole number of at least 0"},
+        {"-100,2,5,10", "row 'fish2' skipped: column 1 is '-100'"},
+        {"100,2,5", "row 'fish2' skipped: it has 3 columns of 4"},
+        {"100,two,5,10", "row 'fish2' skipped: column 2 is 'two'"},
+        {"100,2,,10", "row 'fish2' skipped: column 3 is ''"},
+        {"100,2,5,9999999999", "row 'fish2' skipped: column 4 is '9999999999'"},
+    };
+    for (const Row& row : rows) {
+        log.Clear();
+        FishData fish(R"({"FishInfo":{"fish1":"100,2,5,10","fish2":")" + std::string(row.text) +
+                      R"("}})");
+        EXPECT_EQ(log.Lines().size(), 1u) << row.text;
+        EXPECT_EQ(log.Count(row.line), 1) << row.text;
+        EXPECT_EQ(fish.GetFishPrice(2), 0) << row.text;
+        EXPECT_EQ(fish.GetFishReward(2), 0) << row.text;
+        EXPECT_EQ(fish.GetFishLimit(2), 0) << row.text;
+        EXPECT_EQ(fish.GetFishReward(1), 5) << row.text;
+        EXPECT_EQ(fish.GetFishLimit(1), 10) << row.text;
+    }
+    log.Clear();
+    DecorData decor(R"({"DecorInfo":{"coral1":"30,-2","coral2":"40,3","tankbg1":"x"}})");
+    EXPECT_EQ(log.Count("Language/DecorInfo: row 'coral1' skipped: column 2 is '-2'"), 1);
+    EXPECT_EQ(log.Count("Language/DecorInfo: row 'tankbg1' skipped: column 1 is 'x'"), 1);
+    EXPECT_EQ(decor.GetDecorPrice("coral", 1), 0);
+    EXPECT_EQ(decor.GetDecorLimit("coral", 1), 0);
+    EXPECT_EQ(decor.GetDecorLimit("coral", 2), 3);
+    EXPECT_EQ(decor.GetDecorPrice("tankbg", 1), 0);
+}
+
 TEST_F(TankRecordsTest, BabyFishArrayRoundTripsAtFullLength) {
     {
         FishData fish(kFishInfo);

@@ -194,6 +194,8 @@ TEST(LanguageManagerFaultTest, DamagedDocumentsShowIdsAndLogOnce) {
         {"absent", "cannot read the language document"},
         {"malformed", "is not valid JSON"},
         {"bad_utf8", "is not valid JSON"},
+        // 10 000 nested arrays: refused by the depth limit before nlohmann's recursion.
+        {"deep_nesting", "nested deeper than 256 levels"},
         {"wrong_shape", "has no \"Language\" list"},
     };
     LocaleScope locale("ko_KR.UTF-8");

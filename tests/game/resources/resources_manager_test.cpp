@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/scenes/game_container.h"
@@ -152,54 +155,61 @@ TEST_F(ResourcesManagerTest, LaunchThenLoadingScreenToMainWithLookups) {
     }
 }
 
-TEST_F(ResourcesManagerTest, UnlistedSceneLeavesTheScreenAsItIs) {
+// A damaged installation stops the change where it is found and tells it once, naming the file:
+// the records for a scene they do not list, or the bundle that cannot be opened. The logical
+// scene is "damaged" from then on and no later load goes on (the page itself belongs to the
+// pages' library, which these tests do not link).
+struct DamageCase {
+    const char* what;
+    bool withLoadingScreen;
+    std::function<void(test::BundleFolder&)> damage;
+    const char* scene;  // the change asked for
+    const char* file;   // the file named, under the bundle folder
+    const char* why;
+};
+
+class DamagedInstallationTest : public ResourcesManagerTest,
+                                public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedInstallationTest, StopsTheChangeAndNamesTheFileOnce) {
+    const DamageCase& c = GetParam();
+    c.damage(folder);
     ResourcesManager* rm = Launch();
     ASSERT_NE(rm, nullptr);
-    const engine::Node* page = f.engine->Scenes().Find("Canvas/UI/page");
-    ASSERT_NE(page, nullptr);
-    const engine::Handle<engine::Node> pageHandle(page);
-
     engine::LogCapture log;
-    rm->ChangeScene("nowhere", false, false);
-    f.Frames(30);
-    EXPECT_TRUE(log.Contains("nowhere 未找到对应场景"));
-    EXPECT_EQ(f.ActiveSceneName(), "GameScene");
-    EXPECT_TRUE(pageHandle.Get()) << "the same page is still on screen";
-    EXPECT_EQ(ResourcesManager::CurrentSceneName(), "start");
-
-    // With the loading screen, the loading screen stays up.
-    rm->ChangeScene("nowhere", true, true);
-    f.Frames(600);
-    EXPECT_EQ(f.ActiveSceneName(), "TransitionScene");
-    EXPECT_EQ(ResourcesManager::CurrentSceneName(), "loading");
+    rm->ChangeScene(c.scene, c.withLoadingScreen, false);
+    ASSERT_TRUE(f.RunUntil([] { return ResourcesManager::CurrentSceneName() == "damaged"; }));
+    f.Frames(60);
+    const std::string file = (folder.BundleDir() / c.file).string();
+    EXPECT_EQ(rm->DamagedFile(), file);
+    EXPECT_EQ(log.Count("the game's files are damaged"), 1);
+    EXPECT_EQ(log.Count("the game's files are damaged: " + file + " (" + c.why), 1);
+    EXPECT_EQ(ResourcesManager::CurrentSceneName(), "damaged") << "no later load moves on";
+    EXPECT_EQ(f.engine->Scenes().Find("Canvas/UI/hub"), nullptr);
 }
 
-TEST_F(ResourcesManagerTest, MissingAndTruncatedBundlesAreSkippedOnce) {
-    folder.WriteAtlas("Atlas/brokenatlas.ab", {"cracked"});
-    folder.Truncate("Atlas/brokenatlas.ab", 70);
-    folder.WritePrefabs("Prefabs/extraprefabs.ab", {{"Extra", test::RootLayout("Extra", "UIContainer")}});
-    folder.Truncate("Prefabs/extraprefabs.ab", 100);
-    folder.WriteRecords({{"Common", "Atlas/commonatlas.ab", "Prefabs/commonprefabs.ab"},
-                         {"start", "Atlas/startatlas.ab", "Prefabs/startprefabs.ab"},
-                         {"main", "Atlas/goneatlas.ab", "Atlas/brokenatlas.ab", "Atlas/mainatlas.ab",
-                          "Prefabs/extraprefabs.ab", "Prefabs/mainprefabs.ab", "Prefabs/goneprefabs.ab"}});
-    ResourcesManager* rm = Launch();
-    ASSERT_NE(rm, nullptr);
-
-    engine::LogCapture log;
-    rm->ChangeScene("main", false, false);
-    ASSERT_TRUE(WaitFor("main")) << "the change completes with what loaded";
-    EXPECT_NE(f.engine->Scenes().Find("Canvas/UI/hub"), nullptr);
-    EXPECT_NE(rm->GetSprite("fish1"), nullptr);
-    for (const char* name : {"goneatlas.ab", "brokenatlas.ab", "extraprefabs.ab", "goneprefabs.ab"}) {
-        SCOPED_TRACE(name);
-        int errors = 0;
-        for (const auto& line : log.Lines())
-            if (line.level == engine::LogLevel::Error && line.text.find(name) != std::string::npos) ++errors;
-        EXPECT_EQ(errors, 1) << "its path is logged once";
-    }
-    EXPECT_TRUE(log.Contains((folder.BundleDir() / "Atlas/goneatlas.ab").string()));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedInstallationTest,
+    ::testing::Values(
+        DamageCase{"a scene the records do not list", false, [](test::BundleFolder&) {}, "nowhere",
+                   "SceneInfor/SceneInfor.txt", "it has no record of the scene nowhere"},
+        DamageCase{"the same behind the loading screen", true, [](test::BundleFolder&) {},
+                   "nowhere", "SceneInfor/SceneInfor.txt",
+                   "it has no record of the scene nowhere"},
+        DamageCase{"a missing atlas bundle", false,
+                   [](test::BundleFolder& b) {
+                       std::filesystem::remove(b.BundleDir() / "Atlas/tankatlas.ab");
+                   },
+                   "main", "Atlas/tankatlas.ab", "cannot be opened"},
+        DamageCase{"a truncated atlas bundle", true,
+                   [](test::BundleFolder& b) { b.Truncate("Atlas/mainatlas.ab", 70); }, "main",
+                   "Atlas/mainatlas.ab", ""},
+        DamageCase{"an empty node-template bundle", false,
+                   [](test::BundleFolder& b) { b.Truncate("Prefabs/mainprefabs.ab", 0); }, "main",
+                   "Prefabs/mainprefabs.ab", ""}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) {
+        return "Case" + std::to_string(info.index);
+    });
 
 TEST_F(ResourcesManagerTest, CommonObjectBeforeTheCommonBundleArrives) {
     ResourcesManager* rm = f.AddManager();

@@ -1,6 +1,8 @@
 // Reading the scene records file's lines into scene records.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/resources/resources_manager.h"
 #include "game/util/txt_encryption.h"
 #include "tests/game/support/scene_bundles.h"
@@ -81,9 +83,63 @@ TEST(SceneRecordsTest, DamagedFileGivesLogLinesNotACrash) {
     ResourcesManager* rm = f.AddManager();
     ASSERT_TRUE(f.RunUntil([&] { return rm->RecordsRead(); }));
     f.Frames(3);
+    EXPECT_EQ(rm->DamagedFile(), ResourcesManager::TxtPath());
     engine::LogCapture log;
     rm->ChangeScene("start", false, false);
-    EXPECT_TRUE(log.Contains("start 未找到对应场景"));
+    EXPECT_EQ(log.Count("未找到对应场景"), 0) << "after the damage is told no change goes on";
+    EXPECT_EQ(log.Count("damaged"), 0) << "the damage is told once";
+    EXPECT_EQ(ResourcesManager::CurrentSceneName(), "damaged");
+}
+
+// Records that read but do not hold what the game needs are damaged files too, each told in
+// one line naming the records file.
+TEST(SceneRecordsTest, RecordsThatCannotServeTheGameAreDamage) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> text;
+        const char* why;
+    };
+    const auto line = [](const std::string& name, const std::vector<std::string>& paths) {
+        std::string text = name;
+        for (const std::string& p : paths) text += " " + TxtEncryption::Instance().Encrypt(p);
+        return text + "\n";
+    };
+    const Case cases[] = {
+        {"cut in the middle of a path",
+         [&] {
+             const std::string whole =
+                 line("Common", {"Atlas/commonatlas.ab", "Prefabs/commonprefabs.ab"});
+             return whole.substr(0, whole.size() - 10);
+         },
+         "a path of the record Common does not decipher"},
+        {"enciphered with another key",
+         [&] {
+             TxtEncryption other;
+             other.SetEncryptKey("Zz99");
+             return "Common " + other.Encrypt("Prefabs/commonprefabs.ab") + "\n";
+         },
+         "a path of the record Common does not decipher"},
+        {"not Base64", [] { return std::string("Common %%%%\n"); },
+         "a path of the record Common does not decipher"},
+        {"no common node-template bundle", [&] { return line("Common", {"Atlas/commonatlas.ab"}); },
+         "it names no common node-template bundle"},
+        {"empty", [] { return std::string(); }, "it names no common node-template bundle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::BundleFolder folder;
+        test::SceneFixture f;
+        TxtEncryption::Instance().SetEncryptKey(test::kTestCipherKey);  // the run's cipher
+        folder.WriteRecordsText(c.text());
+        engine::LogCapture log;
+        ResourcesManager* rm = f.AddManager();
+        ASSERT_TRUE(f.RunUntil([&] { return rm->RecordsRead(); }));
+        EXPECT_EQ(rm->DamagedFile(), ResourcesManager::TxtPath());
+        EXPECT_EQ(log.Count("the game's files are damaged: " + ResourcesManager::TxtPath() + " (" +
+                            c.why + ")"),
+                  1);
+        EXPECT_EQ(ResourcesManager::CurrentSceneName(), "damaged");
+    }
 }
 
 TEST(SceneRecordsTest, MissingFileLeavesNoRecords) {
@@ -93,9 +149,11 @@ TEST(SceneRecordsTest, MissingFileLeavesNoRecords) {
     ResourcesManager* rm = f.AddManager();
     ASSERT_TRUE(f.RunUntil([&] { return rm->RecordsRead(); }));
     EXPECT_TRUE(rm->sceneMap.empty());
-    EXPECT_TRUE(log.Contains("the scene records could not be read"));
-    rm->ChangeScene("main", false, false);
-    EXPECT_TRUE(log.Contains("main 未找到对应场景"));
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Count("the game's files are damaged: " + ResourcesManager::TxtPath() +
+                        " (the scene records could not be read: "),
+              1);
+    EXPECT_EQ(ResourcesManager::CurrentSceneName(), "damaged");
 }
 
 }  // namespace

@@ -89,9 +89,22 @@ const BrokenCase kCases[] = {
     {"a decor limit above ten",
      [](const BakeFixture& f) { Replace(f, "info/DecorInfo.json", "\"coral1\": \"40,5\"", "\"coral1\": \"40,11\""); },
      "info/DecorInfo.json: entry 'coral1': the limit 11 must be 1 to 10"},
-    {"a fish entry with three numbers",
+    // Info-file rows: the error names the file, the row and the column.
+    {"a fish price that is not a number",
      [](const BakeFixture& f) { Replace(f, "info/FishInfo.json", "\"fish7\": \"", "\"fish7\": \"x"); },
-     "info/FishInfo.json: entry 'fish7': expected whole numbers separated by commas"},
+     "info/FishInfo.json: entry 'fish7' column 1 (price): 'x150' is not a whole number of at least 0"},
+    {"a negative fish reward",
+     [](const BakeFixture& f) { Replace(f, "info/FishInfo.json", "\"fish7\": \"150,2,6,", "\"fish7\": \"150,2,-6,"); },
+     "info/FishInfo.json: entry 'fish7' column 3 (reward): '-6' is not a whole number of at least 0"},
+    {"a fish entry without its limit",
+     [](const BakeFixture& f) { Replace(f, "info/FishInfo.json", "\"fish7\": \"150,2,6,5\"", "\"fish7\": \"150,2,6\""); },
+     "info/FishInfo.json: entry 'fish7' needs 4 numbers, has 3: column 4 (limit) is missing"},
+    {"a decor limit written as a word",
+     [](const BakeFixture& f) { Replace(f, "info/DecorInfo.json", "\"coral1\": \"40,5\"", "\"coral1\": \"40,five\""); },
+     "info/DecorInfo.json: entry 'coral1' column 2 (limit): 'five' is not a whole number of at least 0"},
+    {"a negative decor price",
+     [](const BakeFixture& f) { Replace(f, "info/DecorInfo.json", "\"coral1\": \"40,5\"", "\"coral1\": \"-40,5\""); },
+     "info/DecorInfo.json: entry 'coral1' column 1 (price): '-40' is not a whole number of at least 0"},
 };
 
 class BakeChecks : public ::testing::TestWithParam<BrokenCase> {};

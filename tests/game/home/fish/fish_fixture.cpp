@@ -154,6 +154,9 @@ Aquarium::~Aquarium() {
 void Aquarium::InstallSprites() {
     Node* node = scene->CreateRoot("ResourcesManager");
     auto* rm = node->AddComponent<shell::ResourcesManager>();
+    // Only its sprite maps serve the tank here: switched off, it never starts reading scene
+    // records, which this folder has none of (that would be a damaged installation).
+    rm->SetEnabled(false);
     auto texture = std::make_shared<engine::Texture>(8, 8, "bubbles");
     for (const char* name : kBubbles)
         rm->spritesMap.Add(std::string("main/") + name,

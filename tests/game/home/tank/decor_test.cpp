@@ -112,6 +112,21 @@ TEST_F(DecorTest, ComesBackInPlaceAfterASceneChangeAndAfterARestart) {
     EXPECT_EQ(ChildrenNamed("BG/alldress", "coral_3").size(), 3u);
 }
 
+// A stored count is a loop count: the tank restores at most the item's shop limit (coral 3: 5,
+// weed 2: 8 in the shipped info file), and a negative count restores none.
+TEST_F(DecorTest, StoredCountsPastTheLimitRestoreTheLimit) {
+    Prefs::SetInt("isfirstData", 1);
+    DecorData::Instance().SaveDecorData({"coral_3", "weed_2", "decor_4"});
+    Prefs::SetInt("coral_3", 2147483647);
+    Prefs::SetInt("weed_2", 20000);
+    Prefs::SetInt("decor_4", -5);
+    OpenTank();
+    EXPECT_EQ(ChildrenNamed("BG/alldress", "coral_3").size(), 5u);
+    EXPECT_EQ(ChildrenNamed("BG/alldress", "weed_2").size(), 8u);
+    EXPECT_TRUE(ChildrenNamed("BG/alldress", "decor_4").empty());
+    EXPECT_EQ(Prefs::GetInt("coral_3"), 2147483647) << "reading writes nothing back";
+}
+
 TEST_F(DecorTest, SavesNoMoreCopiesThanOwnedAndLeavesMissingOnesAlone) {
     Prefs::SetInt("isfirstData", 1);
     Prefs::SetInt("decor_5", 1);  // two placed, one owned (the other was just sold)

@@ -74,7 +74,12 @@ TEST_P(OpeningTest, BuildsTheTankFromTheStore) {
         }
     }
 
-    const int bg = c.bg ? c.bg : 1, ground = c.ground ? c.ground : 1;
+    // Stored numbers outside their range read as the default (and the tank writes that back).
+    auto within = [](int stored, int first, int last, int otherwise) {
+        return stored >= first && stored <= last ? stored : otherwise;
+    };
+    const int bg = within(c.bg, 1, 8, 1), ground = within(c.ground, 1, 8, 1);
+    const int pet = within(c.pet, 1, 9, 0);
     for (const char* path : {"BG/bg", "BG/bg/bg0", "BG/bg/bg1"})
         EXPECT_EQ(SpriteAt(At(path)), "Texture/bg/bg_" + std::to_string(bg)) << path;
     for (const char* path : {"BG/ground", "BG/ground/ground0", "BG/ground/ground1"})
@@ -82,10 +87,10 @@ TEST_P(OpeningTest, BuildsTheTankFromTheStore) {
     EXPECT_EQ(Prefs::GetInt("MainBGNum"), bg);
     EXPECT_EQ(Prefs::GetInt("MainGroundNum"), ground);
 
-    EXPECT_EQ(At("BG/gift")->IsActiveSelf(), c.pet == 0);
-    EXPECT_EQ(At("BG/allpet")->IsActiveSelf(), c.pet != 0);
+    EXPECT_EQ(At("BG/gift")->IsActiveSelf(), pet == 0);
+    EXPECT_EQ(At("BG/allpet")->IsActiveSelf(), pet != 0);
     for (int j = 1; j <= 9; ++j)
-        EXPECT_EQ(At("BG/allpet/" + std::to_string(j))->IsActiveSelf(), j == c.pet) << j;
+        EXPECT_EQ(At("BG/allpet/" + std::to_string(j))->IsActiveSelf(), j == pet) << j;
 }
 
 std::vector<int> Babies(std::map<int, int> hues, size_t length = 40) {
@@ -119,13 +124,29 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     0,
                     {{"fish1", 1}, {"childfish_2", 1}, {"childfish_5", 1}}},
-        OpeningCase{"a pet number outside 1-9 shows the pet corner empty",
+        OpeningCase{"a pet number outside 1-9 reads as no pet: the gift box shows",
                     {{"fish1", 1}},
                     {},
                     0,
                     0,
                     12,
-                    {{"fish1", 1}}}),
+                    {{"fish1", 1}}},
+        // Stored counts drive loops: each is bounded by its shop limit (fish1 5, fish40 2,
+        // creatures_3 3 in the shipped info files), a negative one reads as none.
+        OpeningCase{"counts far above their limits open the tank with the limit",
+                    {{"fish1", 2147483647}, {"fish40", 20000}, {"creatures_3", 1000}},
+                    {},
+                    0,
+                    0,
+                    0,
+                    {{"fish1", 5}, {"fish40", 2}, {"creatures_3", 3}}},
+        OpeningCase{"a negative count swims none; pictures outside 1-8 read as the first",
+                    {{"fish1", -5}, {"fish2", 1}},
+                    {},
+                    99,
+                    -3,
+                    0,
+                    {{"fish2", 1}}}),
     [](const ::testing::TestParamInfo<OpeningCase>& info) {
         return "Case" + std::to_string(info.index);
     });

@@ -1,6 +1,8 @@
 #include "tools/bake/main/info_files.h"
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -23,6 +25,51 @@ std::optional<std::vector<int>> ParseInfoNumbers(const std::string& text) {
     }
     return numbers;
 }
+
+namespace {
+
+// Column n (from 1) of an entry, by what it holds: "column 3 (reward)".
+std::string ColumnName(size_t index, bool fish) {
+    static const char* const kFish[] = {"price", "gold", "reward", "limit"};
+    static const char* const kDecor[] = {"price", "limit"};
+    const size_t known = fish ? std::size(kFish) : std::size(kDecor);
+    std::string label = "column " + std::to_string(index + 1);
+    if (index < known) label += std::string(" (") + (fish ? kFish : kDecor)[index] + ")";
+    return label;
+}
+
+// The numbers of one entry, each column a whole number of at least 0 and at least `wanted`
+// columns; otherwise nullopt after one error per bad column, naming it.
+std::optional<std::vector<int>> CheckColumns(const std::string& text, bool fish, size_t wanted,
+                                             const std::function<void(const std::string&)>& error) {
+    std::vector<int> numbers;
+    bool ok = true;
+    size_t start = 0;
+    for (size_t index = 0;; ++index) {
+        const size_t comma = text.find(',', start);
+        const std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (std::optional<std::vector<int>> one = ParseInfoNumbers(part)) {
+            numbers.push_back(one->front());
+        } else {
+            error(ColumnName(index, fish) + ": '" + part + "' is not a whole number of at least 0");
+            ok = false;
+            numbers.push_back(0);
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (ok && numbers.size() < wanted) {
+        error("needs " + std::to_string(wanted) + " numbers, has " +
+              std::to_string(numbers.size()) + ": " + ColumnName(numbers.size(), fish) +
+              " is missing");
+        ok = false;
+    }
+    if (!ok) return std::nullopt;
+    return numbers;
+}
+
+}  // namespace
 
 std::optional<std::string> CheckInfoFile(const std::filesystem::path& file,
                                          const std::string& label, const std::string& kind,
@@ -64,16 +111,15 @@ std::optional<std::string> CheckInfoFile(const std::filesystem::path& file,
             continue;
         }
         const auto& v = entries[name];
-        const auto numbers = v.is_string() ? ParseInfoNumbers(v.get<std::string>()) : std::nullopt;
-        if (!numbers) {
+        if (!v.is_string()) {
             error("entry '" + name + "': expected whole numbers separated by commas, got " + v.dump());
             continue;
         }
-        if (numbers->size() < want.numbers) {
-            error("entry '" + name + "' needs " + std::to_string(want.numbers) + " numbers, has " +
-                  std::to_string(numbers->size()));
-            continue;
-        }
+        const std::string label = "entry '" + name + "' ";  // lambdas may not capture bindings
+        const std::optional<std::vector<int>> numbers =
+            CheckColumns(v.get<std::string>(), want.fish, want.numbers,
+                         [&](const std::string& what) { error(label + what); });
+        if (!numbers) continue;
         if ((*numbers)[0] < 1) error("entry '" + name + "': the price must be at least 1");
         if (want.limit) {
             const int limit = (*numbers)[want.fish ? 3 : 1];

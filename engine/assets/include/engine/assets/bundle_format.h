@@ -47,6 +47,11 @@ inline constexpr size_t kBundleHeaderSize = 24;
 inline constexpr size_t kEntryRecordSize = 20;  // without the name bytes
 inline constexpr size_t kMaxAssetNameLength = 255;
 inline constexpr size_t kSpriteRecordSize = 48;
+// The largest side of a texture page, in pixels: the baker packs pages of at most this size
+// ("atlasPage" maxSize), so a reader refuses a page that declares more before decoding it.
+inline constexpr uint32_t kMaxPageSide = 8192;
+// The most entries a bundle may list; the baker's largest bundles hold a few hundred.
+inline constexpr uint32_t kMaxBundleEntries = 65536;
 
 enum class AssetKind : uint16_t {
     TexturePage = 1,

@@ -89,6 +89,10 @@ struct LayoutResult {
 inline constexpr int kMaxLayoutDepth = 64;
 // A single repeat makes at most this many copies.
 inline constexpr int kMaxRepeatCount = 10000;
+// One layout, its includes and every copy of its repeats make at most this many nodes: repeats
+// nested in repeats multiply, and each count alone staying under kMaxRepeatCount does not bound
+// their product.
+inline constexpr int kMaxLayoutNodes = 20000;
 
 // `label` names the text in errors (its file path).
 LayoutResult LoadLayout(std::string_view label, std::string_view text,

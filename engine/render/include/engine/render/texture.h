@@ -41,8 +41,9 @@ class Texture {
     // nullptr (and one log line) for a size below 1 or no data.
     static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba,
                                                std::string name = {});
-    // PNG (or any format SDL_image reads) from a file or from memory;
-    // nullptr and one log line naming the source when it cannot be read.
+    // A PNG file, from a file or from memory (nothing else is decoded: the bytes must start
+    // with the PNG signature, and a picture may be at most 8192 pixels a side); nullptr and one
+    // log line naming the source when it cannot be read.
     static std::shared_ptr<Texture> LoadFile(const std::string& path);
     static std::shared_ptr<Texture> LoadMemory(const void* data, size_t size, std::string name);
 

@@ -8,9 +8,9 @@
 // on its fields are the truth and every setter writes through to the store at once. ADNum,
 // onlineTimeStr and saveTex start afresh on every launch.
 //
-// Values read from the store are taken as they are: cChoosePetNum in particular is 0 (none) or
-// a pet number 1 to 9 only as long as nobody edits the store, so code that indexes with it
-// checks the range where it does.
+// Values read from the store are bounded where they are read (stored_number.h), each with one
+// log line when it had to be: the balance is never below 0 (a text there reads as absent), the
+// fish gold is 0 to 100, cChoosePetNum is 0 (none) or a pet number 1 to 9.
 #include <string>
 #include <string_view>
 
@@ -51,6 +51,7 @@ class GameData : public shell::Singleton<GameData> {
 
     static constexpr int kStartGold = 120;
     static constexpr int kFishGoldCap = 100;
+    static constexpr int kPets = 9;
 };
 
 }  // namespace records

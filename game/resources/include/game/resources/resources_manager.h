@@ -28,10 +28,14 @@
 //   "GameScene" opens) is ignored with one log line;
 // - a change asked for before the scene records are read is kept and
 //   carried out once they are read (or failed to read);
-// - a bundle file that is missing, truncated or damaged is logged once with
-//   its path and skipped; the change completes with what loaded;
-// - a damaged records file gives log lines (fields that do not decipher
-//   are used as they are, paths naming neither kind are ignored).
+// - a damaged installation is told, not left frozen: records that cannot be
+//   read, a field of them that does not decipher (it is still used as it
+//   is), no common node-template bundle, no record of the scene a change
+//   asks for, a record without a node-template bundle, or a bundle that a
+//   scene needs and cannot open stop the loads and open the engine scene
+//   kDamagedFilesScene (the page saying the game's files are damaged, built
+//   by the pages' library) with one error line naming the file. Only the
+//   first damage is told; CurrentSceneName() is "damaged" from then on.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,6 +124,13 @@ public:
     // The logical scene on screen (see the header comment).
     static std::string CurrentSceneName();
 
+    // The engine scene of the damaged-files page.
+    static constexpr const char* kDamagedFilesScene = "DamagedFilesScene";
+    // The file whose damage was told; empty while the installation reads well.
+    const std::string& DamagedFile() const { return damagedFile_; }
+    // Tells the damage of `file` (`why`, for the log): see the header comment.
+    void ReportDamaged(const std::string& file, const std::string& why);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -138,6 +149,9 @@ private:
 
     bool changing_ = false;        // from ChangeScene until its "GameScene" opens
     bool recordsRead_ = false;
+    bool hasCommonTemplates_ = false;  // the records name a common node-template bundle
+    bool damaged_ = false;
+    std::string damagedFile_;
     bool loadWhenRead_ = false;    // a change waits for the records
     int pendingCommon_ = 0;        // common bundles still loading
     std::vector<BundlePtr> olderCommonBundles_;  // common node-template bundles before the last

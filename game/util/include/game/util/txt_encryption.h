@@ -10,6 +10,7 @@
 // Without that resource (or with a key that is not 4 characters of the
 // Basic Multilingual Plane) one error is logged and both operations hand
 // their input back unchanged, as they do on every failure.
+#include <optional>
 #include <string>
 
 #include "game/context/singleton.h"
@@ -30,6 +31,9 @@ public:
     // Base64 (white space ignored), deciphered, as UTF-16LE text; `str` on
     // any failure (not Base64, bad padding, not UTF-16).
     std::string Decrypt(const std::string& str) const;
+    // The same, but nullopt when `str` does not decipher, for readers that must tell a damaged
+    // field; without a usable key it hands `str` back like Decrypt.
+    std::optional<std::string> TryDecrypt(const std::string& str) const;
 
     // Replaces the key (the program's or a test's setting).
     void SetEncryptKey(std::string key) { encryptKey = std::move(key); }

@@ -29,7 +29,7 @@ inline constexpr DecorType kDecorTypes[] = {
 std::optional<std::vector<int>> ParseInfoNumbers(const std::string& text);
 
 // Checks one info file (`kind` is "FishInfo" or "DecorInfo"); the text to write on success.
-// Errors name the file (`label`) and the entry.
+// Errors name the file (`label`), the entry and, for a bad number, its column.
 std::optional<std::string> CheckInfoFile(const std::filesystem::path& file,
                                          const std::string& label, const std::string& kind,
                                          std::vector<std::string>& errors);
