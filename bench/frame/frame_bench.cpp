@@ -22,6 +22,8 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/common/skip_on_error.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -75,12 +77,7 @@ void CountAllocations(benchmark::State& state, F&& frame) {
     state.counters["sdl_alloc_per_frame"] = static_cast<double>(sdlCounted) / frames;
 }
 
-// Skips the benchmark when `error` says something went wrong.
-bool Failed(benchmark::State& state, const std::string& error) {
-    if (error.empty()) return false;
-    state.SkipWithError(error.c_str());
-    return true;
-}
+using bench::Failed;
 
 void BM_EngineFrameNoRaster(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);

@@ -14,6 +14,8 @@
 // CORAL_FRAME_BENCH_SHOTS=DIR writes the screen of the first home and the
 // full home as PNG files there, to compare pixels between two builds.
 #include <benchmark/benchmark.h>
+
+#include "bench/common/skip_on_error.h"
 #include <malloc.h>
 
 #include <chrono>
@@ -27,11 +29,7 @@
 
 namespace {
 
-bool Failed(benchmark::State& state, const std::string& error) {
-    if (error.empty()) return false;
-    state.SkipWithError(error.c_str());
-    return true;
-}
+using bench::Failed;
 
 void Shot(bench::RealAquarium& aq, const char* name) {
     const char* dir = std::getenv("CORAL_FRAME_BENCH_SHOTS");

@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr int kW = 768, kH = 1024;
+constexpr int kTargetW = 768, kTargetH = 1024;
 
 struct CopyCase {
     const char* name;
@@ -42,7 +42,7 @@ std::vector<uint32_t> Texels(const CopyCase& c) {
 }
 
 std::vector<uint32_t> Draw(const CopyCase& c, bool throughGeometry, bool* cut = nullptr) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kTargetW, kTargetH, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
     SDL_Texture* tex =
         SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.texW, c.texH);
@@ -61,7 +61,7 @@ std::vector<uint32_t> Draw(const CopyCase& c, bool throughGeometry, bool* cut = 
     std::vector<int> indices;
     if (throughGeometry) {
         ScreenGeometry g(vertices, indices);
-        g.SetTarget(kW, kH, true);
+        g.SetTarget(kTargetW, kTargetH, true);
         g.SetTexture(c.texW, c.texH);
         g.Quad(q);
         if (cut) {
@@ -70,8 +70,8 @@ std::vector<uint32_t> Draw(const CopyCase& c, bool throughGeometry, bool* cut = 
                                          c.h / (c.texH * std::fabs(c.v1 - c.v0)));
             *cut = !vertices.empty();
             for (const SDL_Vertex& v : vertices)
-                *cut = *cut && v.position.x >= -texel && v.position.x <= kW + texel &&
-                       v.position.y >= -texel && v.position.y <= kH + texel;
+                *cut = *cut && v.position.x >= -texel && v.position.x <= kTargetW + texel &&
+                       v.position.y >= -texel && v.position.y <= kTargetH + texel;
         }
     } else {
         vertices.assign(q, q + 4);
@@ -81,10 +81,10 @@ std::vector<uint32_t> Draw(const CopyCase& c, bool throughGeometry, bool* cut = 
         SDL_RenderGeometry(r, tex, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
     SDL_RenderPresent(r);
-    std::vector<uint32_t> out(static_cast<size_t>(kW) * kH);
-    for (int y = 0; y < kH; ++y)
-        std::memcpy(&out[static_cast<size_t>(y) * kW],
-                    static_cast<const uint8_t*>(target->pixels) + y * target->pitch, kW * 4);
+    std::vector<uint32_t> out(static_cast<size_t>(kTargetW) * kTargetH);
+    for (int y = 0; y < kTargetH; ++y)
+        std::memcpy(&out[static_cast<size_t>(y) * kTargetW],
+                    static_cast<const uint8_t*>(target->pixels) + y * target->pitch, kTargetW * 4);
     SDL_DestroyTexture(tex);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(target);
@@ -116,14 +116,16 @@ TEST_P(ClippedCopy, DrawsWhatTheWholeCopyDrew) {
     int differing = 0, farOff = 0, firstX = -1, firstY = -1;
     for (size_t i = 0; i < whole.size(); ++i) {
         if (whole[i] == cut[i]) continue;
-        const int x = static_cast<int>(i % kW), y = static_cast<int>(i / kW);
+        const int x = static_cast<int>(i % kTargetW), y = static_cast<int>(i / kTargetW);
         if (differing++ == 0) {
             firstX = x;
             firstY = y;
         }
         farOff += !nearby(x, y, cut[i]);
     }
-    if (c.exact) EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+    if (c.exact) {
+        EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+    }
     EXPECT_EQ(farOff, 0) << "first difference at " << firstX << "," << firstY;
 }
 
