@@ -1,4 +1,4 @@
-#include "wish_bubble.h"
+#include "game/home/wish_bubble.h"
 
 #include <algorithm>
 
