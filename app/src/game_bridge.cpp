@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 
 #include "engine/ui/input.h"
+#include "engine/ui/text.h"
+#include "game/language/language_manager.h"
 #include "game/resources/resources_manager.h"
 #include "app/advert_mode.h"
 #include "engine/host/desktop_adverts.h"
@@ -16,6 +18,16 @@ std::shared_ptr<void> ConnectInput(Program& program) {
     // The simulated adverts answer the game's advert facade, as the automation's "advert"
     // command says.
     engine::host::DesktopAdverts::Of(program.GetEngine()).SetReceiverNode(platform::PluginManagerAD::kNodeName);
+    // Their pages speak the game's language, in its font.
+    engine::host::DesktopAdverts::Of(program.GetEngine()).SetTextSource(
+        [](std::string_view key, engine::Text& label) {
+            ui::LanguageManager& language = ui::LanguageManager::Instance();
+            std::string words = language.GetTargetStr(key);
+            if (words.empty() || words == key) return false;
+            label.SetText(std::move(words));
+            if (!language.GetFont().empty()) label.font = language.GetFont();
+            return true;
+        });
     engine::host::DesktopAdverts::Of(program.GetEngine()).SetAnswerSource([&e = program.GetEngine()] {
         return engine::host::ParseAdvertAnswer(AdvertModeName(AdvertModeService::Of(e).Get()));
     });

@@ -162,6 +162,15 @@ class FirstLaunch : public ::testing::Test {
         Wait(1.2);
         EXPECT_EQ(Pref("GoldNum"), start + 2) << "the tutorial fish pays 2 for its food";
         EXPECT_TRUE(Active("Canvas/UI/tiphand2")) << "and points at the medicine";
+        EXPECT_FALSE(Active("Canvas/UI/tiphand1")) << "one hand at a time";
+        // The spotlight and its glow move from the food button to the medicine button.
+        double sx = 0, sy = 0, mx = 0, my = 0;
+        ASSERT_TRUE(Centre(Find("Canvas/UI/guidemask/spot"), sx, sy));
+        ASSERT_TRUE(Centre(Find("Canvas/UI/BtnContainer/medicine"), mx, my));
+        EXPECT_NEAR(sx, mx, 1.0);
+        EXPECT_NEAR(sy, my, 1.0);
+        EXPECT_TRUE(Active("Canvas/UI/BtnContainer/medicine/glow"));
+        EXPECT_FALSE(Active("Canvas/UI/BtnContainer/food/glow"));
         EXPECT_EQ(SpriteOf("Game/BG/tipfish/demand"), "bubblemedicine");
         CarryTool("medicine", tutorial);
         Wait(1.0);

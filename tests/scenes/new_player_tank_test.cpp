@@ -63,7 +63,11 @@ TEST(NewPlayerTank, TheTutorialFishItsMaskAndHandShowOnTheFirstVisitOnly) {
     ASSERT_TRUE(h.BootIntoMain());
     EXPECT_TRUE(h.Active(Tank("BG/tipfish"))) << "the tutorial fish asks for food";
     EXPECT_TRUE(h.Active(Hub("guidemask")));
-    EXPECT_TRUE(h.Active(Hub("tiphand1"))) << "the hand points at the food button";
+    EXPECT_FALSE(h.Active(Hub("tiphand1"))) << "the makeup hand shows first, alone";
+    h.PointerDown({20, 20});
+    h.PointerUp({20, 20});
+    h.Step(0.1);
+    EXPECT_TRUE(h.Active(Hub("tiphand1"))) << "then the hand points at the food button";
     EXPECT_EQ(h.PrefInt("isShowFirstTip"), 1);
 
     ASSERT_TRUE(h.ChangeScene("start"));

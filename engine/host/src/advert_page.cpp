@@ -84,9 +84,15 @@ Text* AddText(Node* parent, const char* name, Vec2 position, Vec2 size, std::str
 
 }  // namespace
 
-void AdvertPage::Open(AdvertKind kind, AdvertAnswer answer) {
+void AdvertPage::Translate(Text* label, std::string_view key) const {
+    if (label && texts_) texts_(key, *label);
+}
+
+void AdvertPage::Open(AdvertKind kind, AdvertAnswer answer,
+                      std::function<bool(std::string_view, Text&)> texts) {
     kind_ = kind;
     answer_ = answer;
+    texts_ = std::move(texts);
     Node* root = GetNode();
     root->AddComponent<RectTransform>();
     auto* canvas = root->AddComponent<Canvas>();
@@ -101,19 +107,21 @@ void AdvertPage::Open(AdvertKind kind, AdvertAnswer answer) {
     card->sprite = RoundedCard(560, 640, 36, 140, kCardBand, kCard);
     Node* panel = card->GetNode();
     const bool reward = kind == AdvertKind::RewardedVideo;
-    AddText(panel, "title", {0, 250}, {520, 110}, reward ? "Reward video" : "A short break", 44,
-            Color::White());
+    Translate(AddText(panel, "title", {0, 250}, {520, 110}, reward ? "Reward video" : "A short break",
+                      44, Color::White()),
+              reward ? "adtitle_reward" : "adtitle_break");
     message_ = Handle<Text>(AddText(panel, "message", {0, 80}, {500, 160},
                                     reward ? "Watch to the end to earn your reward!"
                                            : "The game goes on in a moment.",
                                     30, kInk));
+    Translate(message_.Get(), reward ? "admessage_reward" : "admessage_break");
     countdown_ = Handle<Text>(AddText(panel, "countdown", {0, -70}, {200, 120}, "", 84, kInk));
 
     // A glossy button: a lighter upper half over the coral.
     Image* button = AddBox(panel, "close", {0, -230}, {260, 96}, Color::White());
     button->sprite = RoundedCard(260, 96, 44, 44, kButtonLight, kButton);
     Node* close = button->GetNode();
-    AddText(close, "txt", {0, 0}, {240, 90}, "Close", 36, Color::White());
+    Translate(AddText(close, "txt", {0, 0}, {240, 90}, "Close", 36, Color::White()), "adclose");
     close->AddComponent<Button>()->clicked.Add([h = Handle<AdvertPage>(this)] {
         if (AdvertPage* page = h.Get()) page->Close();
     }, this);
@@ -140,7 +148,10 @@ void AdvertPage::CountdownEnded() {
     counting_ = false;
     if (kind_ == AdvertKind::RewardedVideo && answer_ == AdvertAnswer::Grant) {
         rewarded_ = true;
-        if (Text* m = message_.Get()) m->SetText("Well done! Your reward is ready.");
+        if (Text* m = message_.Get()) {
+            m->SetText("Well done! Your reward is ready.");
+            Translate(m, "admessage_done");
+        }
         Send(kRewardRewarded);
     }
 }

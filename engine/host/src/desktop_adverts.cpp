@@ -110,7 +110,7 @@ void DesktopAdverts::Show(AdvertKind kind) {
               AdvertAnswerName(answer) + ")");
     Node* root = engine_.Scenes().Persistent().CreateRoot(kAdvertPageNode);
     AdvertPage* page = root->AddComponent<AdvertPage>();
-    page->Open(kind, answer);
+    page->Open(kind, answer, texts_);
 }
 
 void DesktopAdverts::LoadBanner() {

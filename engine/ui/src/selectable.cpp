@@ -49,6 +49,7 @@ void Selectable::ApplyState(bool instant) {
     shownOnce_ = true;
     switch (static_cast<SelectableTransition>(transition)) {
         case SelectableTransition::ColorTint: {
+            if (ShrinksOnPress()) ShowPressScale(state, instant);
             Graphic* g = targetGraphic.Get();
             if (!g) return;
             Color c = state == SelectionState::Pressed       ? pressedColor
@@ -67,24 +68,27 @@ void Selectable::ApplyState(bool instant) {
             }
             return;
         }
-        case SelectableTransition::Scale: {
-            Node* node = GetNode();
-            if (!baseScaleKnown_) {
-                baseScale_ = node->GetLocalScale();
-                baseScaleKnown_ = true;
-            }
-            const float f = state == SelectionState::Pressed ? pressedScale : 1.0f;
-            const Vec3 to = baseScale_ * f;
-            scale_.Kill();
-            if (instant || scaleDuration <= 0)
-                node->SetLocalScale(to);
-            else
-                scale_ = DOScale(node, to, scaleDuration).SetUpdate(true);
+        case SelectableTransition::Scale:
+            ShowPressScale(state, instant);
             return;
-        }
         default:
             return;
     }
+}
+
+void Selectable::ShowPressScale(SelectionState state, bool instant) {
+    Node* node = GetNode();
+    if (!baseScaleKnown_) {
+        baseScale_ = node->GetLocalScale();
+        baseScaleKnown_ = true;
+    }
+    const float f = state == SelectionState::Pressed ? pressedScale : 1.0f;
+    const Vec3 to = baseScale_ * f;
+    scale_.Kill();
+    if (instant || scaleDuration <= 0)
+        node->SetLocalScale(to);
+    else
+        scale_ = DOScale(node, to, scaleDuration).SetUpdate(true);
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kMedicineHand = "tiphand2";  // on the hub
 constexpr const char* kGuideMask = "guidemask";    // on the hub
+constexpr const char* kMedicineButton = "BtnContainer/medicine";  // on the hub
 
 }  // namespace
 
@@ -77,7 +78,12 @@ void FishTip::ServeFood(engine::Node* tool) {
 }
 
 void FishTip::AskForMedicine() {
-    if (MainUI* hub = gameUI.Get()) SetShown(hub->GetNode()->Find(kMedicineHand), true);
+    if (MainUI* hub = gameUI.Get()) {
+        SetShown(hub->GetNode()->Find(kMedicineHand), true);
+        engine::Node* maskNode = hub->GetNode()->Find(kGuideMask);
+        if (auto* mask = maskNode ? maskNode->GetComponent<GuideMask>() : nullptr)
+            mask->Focus(hub->GetNode()->Find(kMedicineButton));
+    }
     cDemand = std::string(kMedicineTool);
     ShowBubble(demandTrans.Get(), kMedicineBubble);
 }

@@ -1,5 +1,7 @@
 #include "game/home/guide_mask.h"
 
+#include "engine/ui/rect_transform.h"
+
 namespace home {
 
 REGISTER_COMPONENT(GuideMask) {
@@ -24,6 +26,19 @@ void GuideMask::Close() {
 
 bool GuideMask::IsShowing() const {
     return GetNode()->IsActiveSelf();
+}
+
+void GuideMask::Focus(engine::Node* button) {
+    if (!button) return;
+    auto* to = button->GetComponent<engine::RectTransform>();
+    engine::Node* spot = GetNode()->FindChild("spot");
+    auto* window = spot ? spot->GetComponent<engine::RectTransform>() : nullptr;
+    if (to && window) window->anchoredPosition = to->anchoredPosition;
+    engine::Node* light = button->FindChild("glow");
+    if (!light) return;
+    if (engine::Node* old = glow.Get(); old && old != light) old->SetActive(false);
+    glow = light->GetHandle();
+    light->SetActive(IsShowing());
 }
 
 }  // namespace home

@@ -215,7 +215,22 @@ void MainUI::Update() {
     if (isShowhand && engine::Input::AnyTouchThisFrame()) {
         isShowhand = false;
         if (engine::Node* hand = tiphand.Get()) hand->SetActive(false);
+        ShowTutorialHand();
     }
+}
+
+void MainUI::ShowTutorialHand() {
+    if (!tutorialHandWaits_) return;
+    tutorialHandWaits_ = false;
+    // Not when the touch that dismissed the makeup hand already took the food out, nor once the
+    // tutorial is over.
+    engine::Node* mask = At("guidemask");
+    if (!mask || !mask->IsActiveSelf()) return;
+    engine::Node* game = gameContainer.Get();
+    if (!game && gameC.Get()) game = gameC.Get()->GetNode();
+    if (engine::Node* food = game ? game->Find("allfun/food") : nullptr)
+        if (food->IsActiveSelf()) return;
+    SetActiveAt("tiphand1", true);
 }
 
 void MainUI::OnDestroy() {
@@ -234,11 +249,12 @@ void MainUI::StartFirstVisit() {
     engine::Prefs::SetInt(kFirstTipKey, 1);
     if (engine::Node* hand = tiphand.Get()) hand->SetActive(true);
     isShowhand = true;
-    // The tutorial: the dimmed mask around the food button, the hand on it and the tutorial
-    // fish of the tank (which closes the mask when its wish is served).
+    // The tutorial: the dimmed mask around the food button, the hand on it (once the makeup
+    // hand is gone) and the tutorial fish of the tank (which closes the mask when its wish is
+    // served).
     if (engine::Node* mask = At("guidemask"))
         if (auto* guide = mask->GetComponent<GuideMask>()) guide->Show();
-    SetActiveAt("tiphand1", true);
+    tutorialHandWaits_ = true;
     engine::Node* game = gameContainer.Get();
     if (!game && gameC.Get()) game = gameC.Get()->GetNode();
     if (engine::Node* tipFish = game ? game->Find("BG/tipfish") : nullptr) tipFish->SetActive(true);

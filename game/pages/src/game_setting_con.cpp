@@ -5,6 +5,8 @@
 #include "engine/core/destroy.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "game/audio/audio_player.h"
 #include "game/pages/gate_guard.h"
@@ -14,12 +16,14 @@
 #include "game/pages/open_web_page.h"
 #include "game/pages/page_binding.h"
 #include "game/pages/startup_services.h"
+#include "game/resources/resoureces_searcher.h"
 
 namespace ui {
 namespace {
 
 constexpr std::string_view kPage = "GameSettingCon";
 constexpr std::string_view kChooser = "setting/setting/chooseLanguage";
+constexpr std::string_view kChosenMark = "chosen";  // the tick on the chosen language
 constexpr const char* kToggles[3] = {"setting/setting/toggle_music", "setting/setting/toggle_voice",
                                      "setting/setting/toggle_sound"};
 
@@ -79,8 +83,32 @@ void GameSettingCon::OnToggle(int which, bool on) {
 
 void GameSettingCon::LanguageBtnClick() {
     AudioPlayer::Instance().PlayUIButtonSound();
+    MarkChosenLanguage();
     if (engine::Node* chooser = ChildAt(GetNode(), kChooser, kPage))
         chooser->SetActive(!chooser->IsActiveSelf());
+}
+
+void GameSettingCon::MarkChosenLanguage() {
+    engine::Node* chooser = GetNode()->Find(kChooser);
+    if (!chooser) return;
+    const std::string& chosen = LanguageManager::Instance().GetLanguageName();
+    for (const LanguageEntry& language : Languages()) {
+        engine::Node* button = chooser->FindChild(language.name);
+        if (!button) continue;
+        engine::Node* tick = button->FindChild(kChosenMark);
+        if (!tick) {
+            if (language.name != chosen) continue;
+            tick = button->CreateChild(std::string(kChosenMark));
+            auto* rect = tick->AddComponent<engine::RectTransform>();
+            rect->anchorMin = rect->anchorMax = {1, 1};
+            rect->anchoredPosition = {-10, -10};
+            rect->sizeDelta = {54, 54};
+            auto* image = tick->AddComponent<engine::Image>();
+            image->raycastTarget = false;
+            image->SetSprite(shell::ResourecesSearcher::Instance().GetSprite("icon_tick"));
+        }
+        tick->SetActive(language.name == chosen);
+    }
 }
 
 void GameSettingCon::ChooseLanguage(const std::string& languageName) {

@@ -118,6 +118,30 @@ TEST(DesktopAdverts, PageIsDrawnAboveTheGameAndSurvivesSceneLoads) {
     EXPECT_EQ(f.adverts().Page(), page);
 }
 
+TEST(DesktopAdverts, PagesSpeakTheTextSourcesWordsAndEnglishWithoutThem) {
+    AdvertFixture f;
+    std::vector<std::string> asked;
+    f.adverts().SetTextSource([&asked](std::string_view key, Text& label) {
+        asked.emplace_back(key);
+        if (key == "adtitle_break") return false;  // a key the game's tables lack
+        label.SetText("<" + std::string(key) + ">");
+        return true;
+    });
+    const auto words = [&f](const char* path) { return f.adverts().Page()->Find(path)->GetComponent<Text>()->GetText(); };
+    f.Ask(host::kShowRewardAD, 0.5);
+    EXPECT_EQ(words("panel/title"), "<adtitle_reward>");
+    EXPECT_EQ(words("panel/message"), "<admessage_reward>");
+    EXPECT_EQ(words("panel/close/txt"), "<adclose>");
+    f.Run(3.0);
+    EXPECT_EQ(words("panel/message"), "<admessage_done>") << "the reward's words too";
+    f.Run(5);
+    f.Ask(host::kShowInterstitialAd, 0.5);
+    EXPECT_EQ(words("panel/title"), "A short break") << "a missing key keeps the English";
+    EXPECT_EQ(words("panel/message"), "<admessage_break>");
+    EXPECT_EQ(asked, (std::vector<std::string>{"adtitle_reward", "admessage_reward", "adclose", "admessage_done",
+                                               "adtitle_break", "admessage_break", "adclose"}));
+}
+
 TEST(DesktopAdverts, ClosingBeforeTheCountdownEarnsNothing) {
     AdvertFixture f;
     f.Ask(host::kShowRewardAD, 1.0);

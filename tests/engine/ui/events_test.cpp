@@ -10,6 +10,7 @@
 #include "engine/ui/drag_components.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace engine::test {
@@ -207,6 +208,29 @@ TEST_F(EventsTest, ButtonCallsItsNamedHandlersThroughBubbling) {
     button->interactable = false;
     Tap(0, 0);
     EXPECT_EQ(counter->hits, 2);
+}
+
+TEST_F(EventsTest, APressedButtonShrinksWhileHeldAndAToggleDoesNot) {
+    Image* bg = AddImage("PlayBtn", nullptr, {120, 60});
+    bg->GetNode()->SetLocalScale({2, 2, 1});  // a button's own scale is kept
+    auto* button = bg->GetNode()->AddComponent<Button>();
+    Image* other = AddImage("Sound", nullptr, {80, 80}, {-200, 0});
+    other->GetNode()->AddComponent<Toggle>();
+    Step();
+    struct Row {
+        Node* node;
+        float x, held;
+    };
+    for (const Row& row : {Row{bg->GetNode(), 0, 2 * button->pressedScale}, Row{other->GetNode(), -200, 1}}) {
+        SCOPED_TRACE(row.node->GetName());
+        const float rest = row.node->GetLocalScale().x;
+        Pointer(PointerAction::Down, row.x, 0);
+        for (int i = 0; i < 20; ++i) Step();
+        EXPECT_NEAR(row.node->GetLocalScale().x, row.held, 1e-3) << "held down";
+        Pointer(PointerAction::Up, row.x, 0);
+        for (int i = 0; i < 20; ++i) Step();
+        EXPECT_NEAR(row.node->GetLocalScale().x, rest, 1e-3) << "let go";
+    }
 }
 
 TEST_F(EventsTest, DragStartingOnAButtonGoesToItsScrollView) {

@@ -409,12 +409,26 @@ TEST_F(Settings, ChoosingALanguageChangesThePageAtOnceAndTellsTheListeners) {
     int raised = 0;
     records::GameSetting::onLanguageChanged().Add([&] { ++raised; }, page->GetComponent<GameSettingCon>());
 
+    // The chooser marks the chosen language, and only it, each time it opens.
+    const auto marked = [page] {
+        std::vector<std::string> out;
+        engine::Node* chooser = page->Find("setting/setting/chooseLanguage");
+        for (size_t i = 0; i < chooser->GetChildCount(); ++i)
+            if (engine::Node* tick = chooser->GetChild(i)->FindChild("chosen"); tick && tick->IsActiveSelf())
+                out.push_back(chooser->GetChild(i)->GetName());
+        return out;
+    };
+    const std::string before = LanguageManager::Instance().CurrentLanguageName;
     Click(page, "setting/setting/btn_chooselanguage");
     EXPECT_TRUE(page->Find("setting/setting/chooseLanguage")->IsActiveSelf());
+    EXPECT_EQ(marked(), std::vector<std::string>{before});
     Click(page, "setting/setting/chooseLanguage/French");
     EXPECT_EQ(LanguageManager::Instance().CurrentLanguageName, "French");
     EXPECT_FALSE(page->Find("setting/setting/chooseLanguage")->IsActiveSelf());
     EXPECT_EQ(raised, 1);
+    Click(page, "setting/setting/btn_chooselanguage");
+    EXPECT_EQ(marked(), std::vector<std::string>{"French"});
+    Click(page, "setting/setting/btn_chooselanguage");
     for (const char* path :
          {"setting/setting/btn_evaluation/txt_evaluation", "setting/setting/btn_serviceTerms/txt_serviceTerms",
           "setting/setting/btn_privacypolicy/txt_privacypolicy", "setting/setting/btn_chooselanguage/txt_chooselanguage"}) {

@@ -80,7 +80,7 @@ TEST_F(HubTest, FirstVisitShowsTheTutorialAndTheMakeupHandUntilTheNextTouch) {
     Open();
     EXPECT_EQ(Prefs::GetInt("isShowFirstTip"), 1);
     EXPECT_TRUE(Shown("guidemask"));
-    EXPECT_TRUE(Shown("tiphand1"));
+    EXPECT_FALSE(Shown("tiphand1")) << "one pointing hand at a time: the makeup hand first";
     EXPECT_TRUE(game->Find("BG/tipfish")->IsActiveSelf());
     EXPECT_TRUE(Shown("BtnContainer/makeBtn/hand"));
     EXPECT_TRUE(hub->isShowhand);
@@ -91,10 +91,23 @@ TEST_F(HubTest, FirstVisitShowsTheTutorialAndTheMakeupHandUntilTheNextTouch) {
     engine.Step(0.05);
     EXPECT_FALSE(Shown("BtnContainer/makeBtn/hand"));
     EXPECT_FALSE(hub->isShowhand);
-    EXPECT_TRUE(Shown("tiphand1")) << "the tutorial hand waits for the food button";
+    EXPECT_TRUE(Shown("tiphand1")) << "then the tutorial hand, waiting for the food button";
 
     hub->OnFunPointDown(At("BtnContainer/food"));
     EXPECT_FALSE(Shown("tiphand1"));
+}
+
+TEST_F(HubTest, ATouchThatTakesTheFoodOutBringsNoTutorialHand) {
+    Open();
+    ASSERT_TRUE(Shown("BtnContainer/makeBtn/hand"));
+    engine::Input::InjectPointer(engine::PointerAction::Down, 10, 10);
+    hub->OnFunPointDown(At("BtnContainer/food"));
+    game->CreateChild("allfun")->CreateChild("food");  // the food the button took out
+    engine.Step(0.05);
+    engine::Input::InjectPointer(engine::PointerAction::Up, 10, 10);
+    engine.Step(0.05);
+    EXPECT_FALSE(Shown("BtnContainer/makeBtn/hand"));
+    EXPECT_FALSE(Shown("tiphand1")) << "the child is already doing the step";
 }
 
 TEST_F(HubTest, LaterVisitsKeepTheTutorialFishAndTheHandsHidden) {

@@ -153,7 +153,9 @@ constexpr Step kJellyfish[] = {
     Radial(110, 58, 6, 128, 80, 86,
            {{0.0, kMain.Lighter(0.6)}, {0.6, kMain}, {1.0, kMain.Darker(0.12)}}),
     Edge(kMain), kClearPath,
-    Oval(104, 62, 26, 12), Fill(Hex(0xffffff, 0.55)),
+    // The bell's shine, clipped to the dome.
+    kSave, M(58, 112), C(52, 40, 204, 40, 198, 112), L(58, 112), Z, kClip,
+    Oval(104, 64, 26, 12), Fill(Hex(0xffffff, 0.55)), kRestore,
     Disc(150, 60, 4), Fill(Hex(0xffffff, 0.7)), Disc(162, 67, 4 - 0.8), Fill(Hex(0xffffff, 0.7)),
     Disc(174, 74, 4 - 1.6), Fill(Hex(0xffffff, 0.7)),
     FaceAt(128, 88, 13, 40)};

@@ -137,8 +137,10 @@ constexpr Step kMushroomHouse[] = {
     WindowAt(80, 128, 9, Hex(0xb0703a)), WindowAt(140, 126, 9, Hex(0xb0703a)),
     M(14, 104), C(10, 20, 210, 20, 206, 104), C(160, 116, 60, 116, 14, 104), Z, Shade(kMain, 30,
                                                                                       112),
+    // The cap's spots and gloss, clipped to the cap.
+    kSave, M(14, 104), C(10, 20, 210, 20, 206, 104), C(160, 116, 60, 116, 14, 104), Z, kClip,
     Disc(60, 66, 12), Disc(110, 48, 14), Disc(160, 70, 11), Disc(92, 90, 8), Disc(140, 94, 7),
-    Fill(Hex(0xffffff, 0.92)), GlossAt(50, 36, 80, 16, 8, 0.6)};
+    Fill(Hex(0xffffff, 0.92)), GlossAt(50, 44, 80, 16, 8, 0.6), kRestore};
 
 // Main is the fruit, accent the leaves.
 constexpr Step kPineappleHouse[] = {

@@ -40,32 +40,32 @@ void LyingCoin(cairo_t* cr, double cx, double cy, double rx, double ry, double t
 
 }  // namespace
 
-// --- The coin jar (170 units): a glass jar of coins with a gold lid and a slot. ---
-void DrawCoinJar(const DrawContext& c) {
-    cairo_t* cr = c.cr;
-    FitFrame(c, 170, 170);
-    auto glass = [](cairo_t* k) {
-        cairo_move_to(k, 44, 46);
-        cairo_line_to(k, 126, 46);
-        cairo_curve_to(k, 148, 60, 150, 86, 150, 112);
-        cairo_curve_to(k, 150, 146, 132, 160, 85, 160);
-        cairo_curve_to(k, 38, 160, 20, 146, 20, 112);
-        cairo_curve_to(k, 20, 86, 22, 60, 44, 46);
-        cairo_close_path(k);
-    };
-    SoftShadow(cr, glass, 0, 4, 8, style::kShadow);
-    cairo_new_path(cr);
-    glass(cr);
-    Gradient body = Gradient::Linear(0, 46, 0, 160);
-    body.Stop(0.0, Rgb(0xeafaff, 0.85)).Stop(1.0, Rgb(0xbfe9fb, 0.9));
-    body.Use(cr);
-    cairo_fill(cr);
-    // The coins inside, in rows from the bottom.
+// --- The coin jar (170 units): a glass jar with a gold lid and a slot, and the coins inside. ---
+// The jar and its coins are also drawn apart, on the same frame: the empty jar over the coins,
+// which the coin button fills from the bottom as its count grows, so the heap shows the count.
+namespace {
+
+void JarGlass(cairo_t* k) {
+    cairo_move_to(k, 44, 46);
+    cairo_line_to(k, 126, 46);
+    cairo_curve_to(k, 148, 60, 150, 86, 150, 112);
+    cairo_curve_to(k, 150, 146, 132, 160, 85, 160);
+    cairo_curve_to(k, 38, 160, 20, 146, 20, 112);
+    cairo_curve_to(k, 20, 86, 22, 60, 44, 46);
+    cairo_close_path(k);
+}
+
+// The coins, in rows from the bottom up to `top` (a design y), clipped to the glass.
+void JarCoins(cairo_t* cr, double top) {
     cairo_save(cr);
-    glass(cr);
+    JarGlass(cr);
     cairo_clip(cr);
-    const double rows[][3] = {{148, 6, 0}, {136, 5, 12}, {124, 6, -6}, {112, 5, 8}, {100, 4, -4}};
+    // y, coins in the row, sideways shift
+    const double rows[][3] = {{150, 6, 0},  {139, 6, 12}, {128, 6, -6}, {117, 6, 8},
+                              {106, 6, -4}, {95, 6, 10},  {84, 6, -8},  {73, 6, 4},
+                              {62, 5, -10}, {52, 4, 6}};
     for (const auto& row : rows) {
+        if (row[0] < top) break;
         int n = int(row[1]);
         for (int i = 0; i < n; ++i) {
             double x = 85 + (i - (n - 1) / 2.0) * 25 + row[2];
@@ -73,7 +73,28 @@ void DrawCoinJar(const DrawContext& c) {
         }
     }
     cairo_restore(cr);
-    glass(cr);
+}
+
+enum class JarPart { Whole, Empty, Coins };
+
+void DrawJar(const DrawContext& c, JarPart part) {
+    cairo_t* cr = c.cr;
+    FitFrame(c, 170, 170);
+    if (part == JarPart::Coins) {
+        JarCoins(cr, 0);
+        return;
+    }
+    SoftShadow(cr, JarGlass, 0, 4, 8, style::kShadow);
+    cairo_new_path(cr);
+    JarGlass(cr);
+    // The empty jar lies over its coins: its glass is thin enough to show them.
+    const double alpha = part == JarPart::Empty ? 0.12 : 0.85;
+    Gradient body = Gradient::Linear(0, 46, 0, 160);
+    body.Stop(0.0, Rgb(0xeafaff, alpha)).Stop(1.0, Rgb(0xbfe9fb, alpha + 0.05));
+    body.Use(cr);
+    cairo_fill(cr);
+    if (part == JarPart::Whole) JarCoins(cr, 100);
+    JarGlass(cr);
     StrokeKeep(cr, Rgb(0x5aa9d8), 4);
     cairo_new_path(cr);
     // The glass's shine.
@@ -108,6 +129,12 @@ void DrawCoinJar(const DrawContext& c) {
     cairo_restore(cr);
     Twinkle(cr, 140, 30, 9, style::kWhite);
 }
+
+}  // namespace
+
+void DrawCoinJar(const DrawContext& c) { DrawJar(c, JarPart::Whole); }
+void DrawEmptyJar(const DrawContext& c) { DrawJar(c, JarPart::Empty); }
+void DrawJarCoins(const DrawContext& c) { DrawJar(c, JarPart::Coins); }
 
 namespace {
 

@@ -33,6 +33,8 @@ void HubFish(cairo_t* cr, double cx, double cy, double size, Colour colour, bool
 // The gold pieces of the hub piece family: the coin jar (170 units), the fill bar's track and
 // fill (pixels), the coin reward's stacks (260 x 200 units).
 void DrawCoinJar(const DrawContext& c);
+void DrawEmptyJar(const DrawContext& c);
+void DrawJarCoins(const DrawContext& c);
 void DrawBarTrack(const DrawContext& c);
 void DrawBarFill(const DrawContext& c);
 void DrawCoinStack(const DrawContext& c);

@@ -340,7 +340,8 @@ struct Piece {
 };
 
 constexpr Piece kPieces[] = {
-    {"jar", DrawCoinJar},   {"bar_track", DrawBarTrack}, {"bar_fill", DrawBarFill},
+    {"jar", DrawCoinJar},   {"jar_empty", DrawEmptyJar}, {"jar_coins", DrawJarCoins},
+    {"bar_track", DrawBarTrack}, {"bar_fill", DrawBarFill},
     {"toolframe", ToolFrame}, {"arrow", Arrow},        {"tip", TipMarker},
     {"net", BoldNet},
     {"bin", Bin},           {"spotlight", Spotlight},  {"sellframe", SellFrame},
@@ -349,7 +350,7 @@ constexpr Piece kPieces[] = {
 
 constexpr ParamRule kPieceParams[] = {
     {"kind", ParamKind::Choice, true, 0, 0,
-     "jar|bar_track|bar_fill|toolframe|net|arrow|tip|bin|spotlight|sellframe|coinstack|cleanstar",
+     "jar|jar_empty|jar_coins|bar_track|bar_fill|toolframe|net|arrow|tip|bin|spotlight|sellframe|coinstack|cleanstar",
      "what it is"},
     {"colour", ParamKind::Colour, false, 0, 0, {},
      "its main colour (bar fill and frame gold, tool frame sea, net hoop coral, arrow sunny, "

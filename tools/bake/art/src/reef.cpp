@@ -86,9 +86,11 @@ void BrainCoral(cairo_t* cr, Colour c, Rng& rng) {
         }
     }
     StrokeKeep(cr, WithAlpha(Darken(c, 0.3), 0.6), 3.2);
+    cairo_new_path(cr);
+    // The gloss lies on the dome, inside its outline.
+    Gloss(cr, 56, 124, 70, 16, 8, 0.7);
     cairo_restore(cr);
     cairo_new_path(cr);
-    Gloss(cr, 56, 116, 70, 16, 8, 0.7);
 }
 
 void TubeCoral(cairo_t* cr, Colour c, Rng& rng) {

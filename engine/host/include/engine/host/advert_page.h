@@ -5,6 +5,9 @@
 //   "shade"                   the dimmed game behind (catches every touch)
 //   "panel"                   the card: "title", "message", "countdown"
 //   "panel/close"             the close button, with "txt"
+#include <functional>
+#include <string_view>
+
 #include <string>
 
 #include "engine/core/component.h"
@@ -20,8 +23,10 @@ namespace engine::host {
 class AdvertPage : public Component {
     COMPONENT(AdvertPage, Component)
 public:
-    // Builds the page and sends the shown message (the answer permitting).
-    void Open(AdvertKind kind, AdvertAnswer answer);
+    // Builds the page and sends the shown message (the answer permitting). `texts` puts the
+    // page's words into the game's language (DesktopAdverts::TextSource); none: English.
+    void Open(AdvertKind kind, AdvertAnswer answer,
+              std::function<bool(std::string_view, Text&)> texts = {});
     // The player closes the page: the closed message, then the node goes.
     void Close();
     bool Closed() const { return closed_; }
@@ -35,6 +40,8 @@ private:
     void Send(const char* method);
     void ShowCountdown();
     void CountdownEnded();
+    // The label's words in the game's language, when the page has a text source.
+    void Translate(Text* label, std::string_view key) const;
 
     AdvertKind kind_ = AdvertKind::Interstitial;
     AdvertAnswer answer_ = AdvertAnswer::Grant;
@@ -43,6 +50,7 @@ private:
     bool rewarded_ = false;
     bool closed_ = false;
     int shownSeconds_ = -1;
+    std::function<bool(std::string_view, Text&)> texts_;
     Handle<Text> countdown_;
     Handle<Text> message_;
 };

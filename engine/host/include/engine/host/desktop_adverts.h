@@ -41,6 +41,7 @@
 namespace engine {
 class Engine;
 class Node;
+class Text;
 }  // namespace engine
 
 namespace engine::host {
@@ -63,6 +64,11 @@ public:
     static constexpr int kPageSortingOrder = 30000;
 
     using AnswerSource = std::function<std::optional<AdvertAnswer>()>;
+    // Puts the words of a page label, by key, into the game's language: sets the label's text
+    // (and font) and answers true, or answers false and the label keeps its English words.
+    // Keys: "adtitle_reward", "adtitle_break", "admessage_reward", "admessage_break",
+    // "admessage_done", "adclose".
+    using TextSource = std::function<bool(std::string_view key, engine::Text& label)>;
 
     // The adverts of `engine` (its bridge is made when needed).
     static DesktopAdverts& Of(Engine& engine);
@@ -76,6 +82,7 @@ public:
     // which the program names (the host knows no node of the game). None set:
     // pages still show and close, and their messages reach nobody.
     void SetReceiverNode(std::string name) { receiver_ = std::move(name); }
+    void SetTextSource(TextSource source) { texts_ = std::move(source); }
     const std::string& ReceiverNode() const { return receiver_; }
 
     // The bridge methods' work.
@@ -93,6 +100,7 @@ private:
     AdvertAnswer answer_ = AdvertAnswer::Grant;
     AnswerSource source_;
     std::string receiver_;
+    TextSource texts_;
 };
 
 }  // namespace engine::host

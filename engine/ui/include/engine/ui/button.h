@@ -4,7 +4,8 @@
 // caller (a handler written with an argument, such as the button's own
 // node, gets that argument), after the code listeners of `clicked`.
 // Ignored while the button is not interactable. A handler may destroy the
-// button (or its page): nothing more is sent to it.
+// button (or its page): nothing more is sent to it. While pressed it shrinks
+// to pressedScale (and, with the colour tint, darkens), so a tap shows.
 #include <vector>
 
 #include "engine/core/event.h"
@@ -23,6 +24,10 @@ class Button : public Selectable, public IPointerClickHandler {
     void OnPointerClick(PointerEventData& event) override;
     // What a click does (code may press a button too).
     void Press();
+
+  protected:
+    // A pressed button shrinks as well as darkens: the shared press effect.
+    bool ShrinksOnPress() const override { return true; }
 };
 
 }  // namespace engine

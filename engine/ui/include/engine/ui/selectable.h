@@ -3,7 +3,9 @@
 // It tracks the pointer's state over it (normal, highlighted, pressed,
 // disabled) and shows it through its transition:
 //   ColorTint  targetGraphic is tinted by the state's colour (times
-//              colorMultiplier), fading over fadeDuration seconds;
+//              colorMultiplier), fading over fadeDuration seconds; a
+//              button also shrinks to pressedScale while pressed, as Scale,
+//              so every tap shows;
 //   Scale      the node scales to pressedScale while pressed;
 //   None       nothing.
 // A widget is interactable when its own flag is on and no CanvasGroup above
@@ -58,6 +60,10 @@ class Selectable : public Component,
     void Update() override;
     // Shows the current state; `instant` skips the fade.
     void ApplyState(bool instant);
+    // The press effect: the node at pressedScale of its own scale while pressed.
+    void ShowPressScale(SelectionState state, bool instant);
+    // Whether the colour tint comes with the press effect (buttons).
+    virtual bool ShrinksOnPress() const { return false; }
 
   private:
     bool pressed_ = false;

@@ -157,7 +157,12 @@ class MainUI : public records::CommonUI {
     static void HidePage(const engine::Handle<engine::Node>& page);
     void PutSellPicture(engine::Node* item);
 
+    // The tutorial's first hand ("tiphand1") waits until the makeup hand is gone, so that a
+    // first visit shows one pointing hand at a time.
+    void ShowTutorialHand();
+
     uint64_t rewardListener_ = 0;
+    bool tutorialHandWaits_ = false;
 };
 
 }  // namespace home

@@ -29,6 +29,8 @@ class GameSettingCon : public records::GameSetting {
 
   private:
     void RefreshTexts();
+    // The chosen language's button in the chooser carries a tick ("chosen"); the others none.
+    void MarkChosenLanguage();
     void LinkBtnClick(confirmType type);
     void GoTo(confirmType type);
     void OnToggle(int which, bool on);
