@@ -13,7 +13,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
-  openssl
+  openssl desktop-file-utils appstream
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -77,6 +78,17 @@ bool Program::Start() {
     }
     const Options& o = options_;
 
+    // An installed program (bin/coralcove) finds its baked tree in ../share/coralcove; a built
+    // one has it beside itself.
+    {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path here = engine::Paths::ProgramDir();
+        const fs::path shared = here.parent_path() / "share" / "coralcove";
+        if (!fs::exists(here / "Resources", ec) && fs::exists(shared / "Resources", ec))
+            engine::Paths::SetProgramDir(shared.string());
+    }
+
     // Folders: the player's data, and with it its cache and pictures, move
     // together under --data-dir so a run never touches the real ones.
     if (!o.dataDir.empty()) {
@@ -138,6 +150,7 @@ bool Program::Start() {
     d.fullscreen = o.fullscreen;
     d.fitDesktop = !o.headless && !o.windowGiven;
     if (d.fitDesktop) d.remembered = ReadRememberedWindow();
+    d.iconFile = engine::Paths::Resources() + "/Texture/icon/coralcove.png";
     d.vsync = !o.virtualClock;
     display_ = engine::Display::Create(d);
     if (!display_) {

@@ -114,14 +114,38 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
         // exists, and the window is shown where its title bar can be reached.
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
         if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-        d->window_ =
-            SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, o.width), std::max(1, o.height), flags);
+        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, o.width),
+                       std::max(1, o.height)};
+        // First placed without a frame (it is not known yet), so that a window manager that
+        // reports none, or none at all, still gets the right place at creation.
+        std::optional<SDL_Rect> fitted;
+        if (o.fitDesktop) fitted = d->DesktopPlace(o.remembered, {});
+        if (fitted) place = *fitted;
+        d->window_ = SDL_CreateWindow(o.title.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!d->window_) {
             Log::Error(std::string("Display: no window: ") + SDL_GetError());
             return nullptr;
         }
-        if (o.fitDesktop) d->FitToDesktop(o.remembered);
+        WindowBorders b;
+        if (fitted && SDL_GetWindowBordersSize(d->window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+            (b.top | b.left | b.bottom | b.right) != 0) {
+            if (std::optional<SDL_Rect> framed = d->DesktopPlace(o.remembered, b)) {
+                place = *framed;
+                SDL_SetWindowSize(d->window_, place.w, place.h);
+                SDL_SetWindowPosition(d->window_, place.x, place.y);
+            }
+        }
+        if (fitted)
+            Log::Info("Display: window " + std::to_string(place.w) + "x" + std::to_string(place.h) +
+                      " at " + std::to_string(place.x) + "," + std::to_string(place.y));
+        if (!o.iconFile.empty()) {
+            if (SDL_Surface* icon = IMG_Load(o.iconFile.c_str())) {
+                SDL_SetWindowIcon(d->window_, icon);
+                SDL_FreeSurface(icon);
+            } else {
+                Log::Warning("Display: no window icon (" + o.iconFile + ": " + IMG_GetError() + ")");
+            }
+        }
         SDL_ShowWindow(d->window_);
         if (o.fullscreen) d->SetFullscreen(true);
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -146,7 +170,8 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
     return d;
 }
 
-void Display::FitToDesktop(const std::optional<SDL_Rect>& remembered) {
+std::optional<SDL_Rect> Display::DesktopPlace(const std::optional<SDL_Rect>& remembered,
+                                             const WindowBorders& borders) const {
     // The display the remembered place lies on, else the first.
     int index = 0;
     if (remembered) {
@@ -163,15 +188,9 @@ void Display::FitToDesktop(const std::optional<SDL_Rect>& remembered) {
     if (SDL_GetDisplayUsableBounds(index, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         Log::Warning(std::string("Display: the usable screen area is unknown (") +
                      SDL_GetError() + "), keeping the default window size");
-        return;
+        return std::nullopt;
     }
-    WindowBorders b;
-    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) b = {};
-    const SDL_Rect r = PlaceWindow(usable, b, referenceW_, referenceH_, remembered);
-    SDL_SetWindowSize(window_, r.w, r.h);
-    SDL_SetWindowPosition(window_, r.x, r.y);
-    Log::Info("Display: window " + std::to_string(r.w) + "x" + std::to_string(r.h) + " at " +
-              std::to_string(r.x) + "," + std::to_string(r.y));
+    return PlaceWindow(usable, borders, referenceW_, referenceH_, remembered);
 }
 
 bool Display::MakeHeadlessRenderer(int width, int height) {

@@ -46,6 +46,8 @@ struct DisplayOptions {
     // reference shape that fits the usable area (PlaceWindow).
     bool fitDesktop = false;
     std::optional<SDL_Rect> remembered = std::nullopt;  // x, y, w, h of the window's inside, in points
+    // A PNG set as the window's icon (taskbars, window switchers); none: SDL's default.
+    std::string iconFile = {};
 };
 
 class Display {
@@ -122,7 +124,10 @@ class Display {
   private:
     Display() = default;
     bool MakeHeadlessRenderer(int width, int height);
-    void FitToDesktop(const std::optional<SDL_Rect>& remembered);
+    // PlaceWindow on the display the remembered place lies on (else the first); nullopt when
+    // SDL does not know the usable area.
+    std::optional<SDL_Rect> DesktopPlace(const std::optional<SDL_Rect>& remembered,
+                                         const WindowBorders& borders) const;
 
     static Display* current_;
     Display* previous_ = nullptr;
