@@ -149,6 +149,8 @@ TEST_F(DesktopRun, AReadOnlyDataFolderKeepsTheSaveReadableAndSaysProgressIsNotKe
     const std::string scene = Scene();
     if (scene.empty() && geteuid() == 0) GTEST_SKIP() << "no mount namespace for a read-only folder";
     EXPECT_EQ(Pref("GoldNum"), 1234) << "the save is read";
+    ToTheStartPage();
+    EXPECT_TRUE(Active("Canvas/UI/keptNotice")) << "the start page says progress is not kept";
     const std::string logs = Logs();
     EXPECT_NE(logs.find("progress cannot be kept"), std::string::npos) << logs;
     Ok(R"({"cmd":"setprefs","key":"GoldNum","int":5})");
@@ -158,6 +160,8 @@ TEST_F(DesktopRun, AReadOnlyDataFolderKeepsTheSaveReadableAndSaysProgressIsNotKe
 
     Launch();
     EXPECT_EQ(Pref("GoldNum"), 1234) << "nothing of the read-only run was kept";
+    ToTheStartPage();
+    EXPECT_FALSE(Active("Canvas/UI/keptNotice")) << "a folder that can be written shows no notice";
     Quit();
 }
 
