@@ -196,7 +196,17 @@ bool Program::TakeDataFolder() {
         case engine::DataFolderLock::State::HeldByOther:
             break;
     }
-    const pid_t holder = lock.Holder();
+    // The lock file's process id may be stale (a read-only folder keeps an earlier run's):
+    // only a process running this same program is signalled, never an unrelated one that
+    // SIGUSR1 would end.
+    pid_t holder = lock.Holder();
+    if (holder > 0) {
+        std::error_code a, b;
+        const auto self = std::filesystem::read_symlink("/proc/self/exe", a);
+        const auto other =
+            std::filesystem::read_symlink("/proc/" + std::to_string(holder) + "/exe", b);
+        if (a || b || self != other) holder = 0;
+    }
     if (holder > 0) kill(holder, SIGUSR1);
     Log::Error("Coral Cove is already running on the data folder " + folder +
                (holder > 0 ? " (process " + std::to_string(holder) + "), brought to the front"
