@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "coralcove: %s\n", parsed.error.c_str());
         return 2;
     }
+    if (parsed.options.version) {
+        std::fputs(app::VersionText().c_str(), stdout);
+        return 0;
+    }
     if (parsed.options.help) {
         std::fputs(app::HelpText().c_str(), stdout);
         return 0;

@@ -8,12 +8,12 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libpugixml-dev libmbedtls-dev
-  libcurl4-openssl-dev libsqlite3-dev libcairo2-dev libfreetype-dev libvorbis-dev libstb-dev
+  libcurl4-openssl-dev libsqlite3-dev libcli11-dev zlib1g-dev libcairo2-dev libfreetype-dev libvorbis-dev libstb-dev
   libespeak-ng-dev espeak-ng-data libsamplerate0-dev
   fonts-noto-cjk fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
-  openssl
+  openssl desktop-file-utils appstream
 )
 
 missing=()

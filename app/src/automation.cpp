@@ -1,5 +1,7 @@
 #include "app/automation.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <limits>
 
@@ -305,6 +307,7 @@ std::optional<Json> Automation::Execute(const nlohmann::json& c) {
     if (cmd == "tree") return Tree(c);
     if (cmd == "find") return Find(c);
     if (cmd == "tap") return Tap(c);
+    if (cmd == "key") return Key(c);
     if (cmd == "drag") return Drag(c);
     if (cmd == "pointer") return PointerCommand(c);
     if (cmd == "prefs") return Prefs(c);
@@ -384,6 +387,33 @@ std::optional<Json> Automation::Tap(const nlohmann::json& c) {
     }
     PushPointer(static_cast<int>(PointerAction::Down), at);
     running_ = std::make_unique<TapAction>(at);
+    return std::nullopt;
+}
+
+std::optional<Json> Automation::Key(const nlohmann::json& c) {
+    const nlohmann::json* k = Member(c, "key");
+    if (!k || !k->is_string()) return Error("key wants a \"key\": \"Escape\", \"F11\" or \"Alt+Enter\"");
+    const std::string name = k->get<std::string>();
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    if (name == "Escape") {
+        e.key.keysym.sym = SDLK_ESCAPE;
+    } else if (name == "F11") {
+        e.key.keysym.sym = SDLK_F11;
+    } else if (name == "Alt+Enter") {
+        e.key.keysym.sym = SDLK_RETURN;
+        e.key.keysym.mod = KMOD_LALT;
+    } else {
+        return Error("unknown key '" + name + "' (Escape, F11, Alt+Enter)");
+    }
+    // Through SDL's queue, where the keyboard's own presses wait for the frame.
+    if (SDL_PushEvent(&e) != 1) return Error(std::string("the key could not be queued: ") + SDL_GetError());
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    // The press, then the tap it may make (down, a frame, up, a frame).
+    running_ = std::make_unique<FramesAction>(3, Ok());
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 
 #include "engine/core/wall_time.h"
@@ -24,7 +26,7 @@ std::string HelpText() {
            "  --seed N                fix the random draws\n"
            "  --data-dir DIR          keep the player's data in DIR\n"
            "  --lang NAME             play in this language (English, German, ...)\n"
-           "  --window WxH            window size in pixels (default 768x1024)\n"
+           "  --window WxH            window size in pixels (default: the largest 3:4 that fits)\n"
            "  --fullscreen            fill the screen\n"
            "  --automation            read JSON commands on stdin, answer on stdout\n"
            "  --frames N              run N frames, then quit\n"
@@ -35,89 +37,91 @@ std::string HelpText() {
            "  --service-url URL       the configuration service's address\n"
            "  --preview TEMPLATE      show one node template alone\n"
            "  --engine-demo           the engine's visual self-check\n"
+           "  --version               the program's version\n"
            "  --help                  this text\n";
 }
+
+std::string VersionText() { return std::string("coralcove ") + CORAL_VERSION + "\n"; }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                r.error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--virtual-clock") {
-            o.virtualClock = true;
-        } else if (a == "--clock") {
-            if (!value(v)) break;
-            if (!engine::DateTime::Parse(v)) {
-                r.error = "--clock wants \"yyyy/MM/dd HH:mm:ss\", not \"" + v + "\"";
-                break;
-            }
-            o.clock = v;
-        } else if (a == "--seed") {
-            if (!value(v)) break;
-            uint64_t seed;
-            if (!ParseNumber(v, seed)) {
-                r.error = "--seed wants a whole number, not \"" + v + "\"";
-                break;
-            }
-            o.seed = seed;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) break;
-        } else if (a == "--lang") {
-            if (!value(o.lang)) break;
-        } else if (a == "--window") {
-            if (!value(v)) break;
-            const size_t x = v.find('x');
-            int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
-                !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
-                r.error = "--window wants WIDTHxHEIGHT (64 to 16384), not \"" + v + "\"";
-                break;
-            }
-            o.windowWidth = w;
-            o.windowHeight = h;
-        } else if (a == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (a == "--automation") {
-            o.automation = true;
-        } else if (a == "--frames") {
-            if (!value(v)) break;
-            long long n;
-            if (!ParseNumber(v, n) || n < 0) {
-                r.error = "--frames wants a count of 0 or more, not \"" + v + "\"";
-                break;
-            }
-            o.frames = n;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) break;
-        } else if (a == "--draw-every-frame") {
-            o.drawEveryFrame = true;
-        } else if (a == "--record") {
-            if (!value(o.record)) break;
-        } else if (a == "--replay") {
-            if (!value(o.replay)) break;
-        } else if (a == "--service-url") {
-            if (!value(o.serviceUrl)) break;
-        } else if (a == "--preview") {
-            if (!value(o.preview)) break;
-        } else if (a == "--engine-demo") {
-            o.engineDemo = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else {
-            r.error = "unknown option " + a + " (see --help)";
-            break;
+    // CLI11 reads the line; the values are checked below so each error names its option in
+    // the program's own words, and --help prints the program's own text.
+    CLI::App cli("Coral Cove", "coralcove");
+    cli.set_help_flag();
+    cli.allow_extras();
+    std::string clock, seed, window, frames;
+    cli.add_flag("--headless", o.headless);
+    cli.add_flag("--virtual-clock", o.virtualClock);
+    cli.add_option("--clock", clock);
+    cli.add_option("--seed", seed);
+    cli.add_option("--data-dir", o.dataDir);
+    cli.add_option("--lang", o.lang);
+    cli.add_option("--window", window);
+    cli.add_flag("--fullscreen", o.fullscreen);
+    cli.add_flag("--automation", o.automation);
+    cli.add_option("--frames", frames);
+    cli.add_option("--screenshot", o.screenshot);
+    cli.add_flag("--draw-every-frame", o.drawEveryFrame);
+    cli.add_option("--record", o.record);
+    cli.add_option("--replay", o.replay);
+    cli.add_option("--service-url", o.serviceUrl);
+    cli.add_option("--preview", o.preview);
+    cli.add_flag("--engine-demo", o.engineDemo);
+    cli.add_flag("-h,--help", o.help);
+    cli.add_flag("--version", o.version);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::ParseError& e) {
+        // A value missing at the end of the line: CLI11 says "--seed: 1 required TEXT missing".
+        const std::string what = e.what();
+        const size_t colon = what.find(':');
+        r.error = colon != std::string::npos && what.rfind("--", 0) == 0
+                      ? what.substr(0, colon) + " needs a value"
+                      : what;
+        return r;
+    }
+    if (const std::vector<std::string> extra = cli.remaining(); !extra.empty()) {
+        r.error = "unknown option " + extra.front() + " (see --help)";
+        return r;
+    }
+    if (!clock.empty()) {
+        if (!engine::DateTime::Parse(clock)) {
+            r.error = "--clock wants \"yyyy/MM/dd HH:mm:ss\", not \"" + clock + "\"";
+            return r;
         }
+        o.clock = clock;
+    }
+    if (cli.count("--seed")) {
+        uint64_t value;
+        if (!ParseNumber(seed, value)) {
+            r.error = "--seed wants a whole number, not \"" + seed + "\"";
+            return r;
+        }
+        o.seed = value;
+    }
+    if (cli.count("--window")) {
+        const size_t x = window.find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ParseNumber(window.substr(0, x), w) ||
+            !ParseNumber(window.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+            r.error = "--window wants WIDTHxHEIGHT (64 to 16384), not \"" + window + "\"";
+            return r;
+        }
+        o.windowWidth = w;
+        o.windowHeight = h;
+        o.windowGiven = true;
+    }
+    if (cli.count("--frames")) {
+        long long n;
+        if (!ParseNumber(frames, n) || n < 0) {
+            r.error = "--frames wants a count of 0 or more, not \"" + frames + "\"";
+            return r;
+        }
+        o.frames = n;
     }
     // Only then does a run repeat, and only then is every input a protocol line.
     if (r.error.empty() && !o.record.empty() && (!o.virtualClock || !o.headless))

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "app/automation.h"
+#include "app/back_key.h"
 #include "app/engine_demo.h"
 #include "game_bridge.h"
 #include "game_services.h"
@@ -24,6 +28,27 @@
 namespace app {
 
 using engine::Log;
+
+namespace {
+
+// Set by SIGUSR1, which a second copy started on the same data folder sends before it quits:
+// the window comes to the front at the next frame. A signal flag is all a handler may touch.
+volatile std::sig_atomic_t raiseRequested = 0;
+
+extern "C" void OnRaiseSignal(int) { raiseRequested = 1; }
+
+std::string WindowFile() { return engine::Paths::PersistentData() + "/window"; }
+
+// "x y w h" of the last run's window, when the file holds four sane numbers.
+std::optional<SDL_Rect> ReadRememberedWindow() {
+    std::ifstream in(WindowFile());
+    SDL_Rect r{};
+    if (!(in >> r.x >> r.y >> r.w >> r.h)) return std::nullopt;
+    if (r.w < 64 || r.h < 64 || r.w > 16384 || r.h > 16384) return std::nullopt;
+    return r;
+}
+
+}  // namespace
 
 Program::Program(Options options) : options_(std::move(options)) {}
 
@@ -53,6 +78,17 @@ bool Program::Start() {
     }
     const Options& o = options_;
 
+    // An installed program (bin/coralcove) finds its baked tree in ../share/coralcove; a built
+    // one has it beside itself.
+    {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path here = engine::Paths::ProgramDir();
+        const fs::path shared = here.parent_path() / "share" / "coralcove";
+        if (!fs::exists(here / "Resources", ec) && fs::exists(shared / "Resources", ec))
+            engine::Paths::SetProgramDir(shared.string());
+    }
+
     // Folders: the player's data, and with it its cache and pictures, move
     // together under --data-dir so a run never touches the real ones.
     if (!o.dataDir.empty()) {
@@ -61,6 +97,7 @@ bool Program::Start() {
         engine::Paths::SetPictures(o.dataDir + "/Pictures");
     }
     engine::AudioResources::SetRoot(engine::Paths::Resources());
+    if (!TakeDataFolder()) return false;
 
     const std::string prefsFile = engine::Paths::PersistentData() + "/prefs.db";
     engine::Prefs::Install(engine::PrefsStore::Open(prefsFile));
@@ -111,6 +148,9 @@ bool Program::Start() {
     d.width = o.windowWidth;
     d.height = o.windowHeight;
     d.fullscreen = o.fullscreen;
+    d.fitDesktop = !o.headless && !o.windowGiven;
+    if (d.fitDesktop) d.remembered = ReadRememberedWindow();
+    d.iconFile = engine::Paths::Resources() + "/Texture/icon/coralcove.png";
     d.vsync = !o.virtualClock;
     display_ = engine::Display::Create(d);
     if (!display_) {
@@ -138,6 +178,77 @@ bool Program::Start() {
     Log::Info("Program: first scene '" + first + "'");
     running_ = true;
     return true;
+}
+
+bool Program::TakeDataFolder() {
+    // The handler goes in before the lock is taken: from then on a second copy may signal.
+    std::signal(SIGUSR1, OnRaiseSignal);
+    const std::string folder = engine::Paths::PersistentData();
+    engine::DataFolderLock lock = engine::DataFolderLock::Acquire(folder);
+    switch (lock.GetState()) {
+        case engine::DataFolderLock::State::Held:
+            folderLock_.emplace(std::move(lock));
+            return true;
+        case engine::DataFolderLock::State::Unavailable:
+            Log::Warning("Program: no lock on the data folder " + folder + " (" + lock.Reason() +
+                         "); a second copy would not be noticed");
+            return true;
+        case engine::DataFolderLock::State::HeldByOther:
+            break;
+    }
+    // The lock file's process id may be stale (a read-only folder keeps an earlier run's):
+    // only a process running this same program is signalled, never an unrelated one that
+    // SIGUSR1 would end.
+    pid_t holder = lock.Holder();
+    if (holder > 0) {
+        std::error_code a, b;
+        const auto self = std::filesystem::read_symlink("/proc/self/exe", a);
+        const auto other =
+            std::filesystem::read_symlink("/proc/" + std::to_string(holder) + "/exe", b);
+        if (a || b || self != other) holder = 0;
+    }
+    if (holder > 0) kill(holder, SIGUSR1);
+    Log::Error("Coral Cove is already running on the data folder " + folder +
+               (holder > 0 ? " (process " + std::to_string(holder) + "), brought to the front"
+                           : std::string()) +
+               "; one copy at a time keeps the saved game whole");
+    return false;
+}
+
+void Program::RememberWindow() {
+    if (!display_) return;
+    const std::optional<SDL_Rect> r = display_->WindowedRect();
+    if (!r || engine::Prefs::Current().IsReadOnlyCopy()) return;
+    std::ofstream out(WindowFile(), std::ios::trunc);
+    out << r->x << ' ' << r->y << ' ' << r->w << ' ' << r->h << '\n';
+    if (!out) Log::Warning("Program: the window's place could not be kept in " + WindowFile());
+}
+
+void Program::HandleKey(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    const SDL_Keycode k = key.keysym.sym;
+    const bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+    if (k == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0)) {
+        display_->SetFullscreen(!display_->IsFullscreen());
+    } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
+        Back();
+    }
+}
+
+void Program::Back() {
+    if (backUpAt_) return;  // the last press is still being tapped
+    if (std::optional<engine::Vec2> at = BackButtonPoint(engine_->Scenes())) {
+        // Down now, up at the next frame: a tap, as the player's finger makes it.
+        pointer_.Push({PointerAction::Down, *at});
+        backUpAt_ = at;
+        return;
+    }
+    // No page to close: a scene other than the home and the first pages goes home.
+    const std::string scene = LogicalScene();
+    if (scene == "main" || scene == "start" || scene == "launch" || scene == "loading") return;
+    if (!ShellSceneName()) return;  // the engine's own scenes (demo, preview) have no home
+    std::string error;
+    if (!ChangeScene("main", &error)) Log::Warning("Program: Escape: " + error);
 }
 
 std::string Program::FirstScene() const {
@@ -168,6 +279,9 @@ void Program::PumpEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 quit_ = true;
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(e.key);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
                 SetPaused(true);
@@ -203,8 +317,17 @@ void Program::PumpEvents() {
 }
 
 void Program::Frame() {
+    if (backUpAt_) {
+        pointer_.Push({PointerAction::Up, *backUpAt_});
+        backUpAt_.reset();
+    }
     PumpEvents();
     pointer_.Deliver();
+    if (raiseRequested) {
+        raiseRequested = 0;
+        display_->Raise();
+        Log::Info("Program: another copy was started on this data folder; window raised");
+    }
     if (options_.virtualClock) {
         engine_->Step(kVirtualFrameSeconds);
     } else {
@@ -396,6 +519,7 @@ void Program::Finish() {
                       std::to_string(framesRun_) + " frames)");
     }
     engine_->Shutdown();
+    RememberWindow();
     engine::Prefs::Save();
 }
 

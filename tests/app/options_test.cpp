@@ -19,6 +19,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(o.lang, "German");
     EXPECT_EQ(o.windowWidth, 540);
     EXPECT_EQ(o.windowHeight, 960);
+    EXPECT_TRUE(o.windowGiven) << "a given size is kept, not fitted to the desktop";
     EXPECT_TRUE(o.automation);
     EXPECT_EQ(o.frames, 3);
     EXPECT_EQ(o.screenshot, "a.png");
@@ -36,16 +37,19 @@ TEST(Options, ReadsTheRecordReplayAndDrawingOptions) {
 }
 
 TEST(Options, ReadsThePreviewDemoAndWindowOptions) {
-    auto r = ParseOptions({"--preview", "common/button", "--engine-demo", "--fullscreen", "--help"});
+    auto r = ParseOptions({"--preview", "common/button", "--engine-demo", "--fullscreen", "--help",
+                           "--version"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.preview, "common/button");
     EXPECT_TRUE(r.options.engineDemo);
     EXPECT_TRUE(r.options.fullscreen);
     EXPECT_TRUE(r.options.help);
-    // Without options: a window of the reference size, real clocks.
+    EXPECT_TRUE(r.options.version);
+    // Without options: a window fitted to the desktop (the reference size headless), real clocks.
     const Options none = ParseOptions({}).options;
     EXPECT_EQ(none.windowWidth, 768);
     EXPECT_EQ(none.windowHeight, 1024);
+    EXPECT_FALSE(none.windowGiven);
     EXPECT_FALSE(none.virtualClock);
     EXPECT_FALSE(none.frames.has_value());
 }

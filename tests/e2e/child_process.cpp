@@ -27,7 +27,11 @@ std::string ProgramPath() {
     return std::string(build ? build : ".") + "/app/coralcove";
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::string& stderrFile) {
+ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::string& stderrFile)
+    : ChildProcess(ProgramPath(), args, stderrFile) {}
+
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::string& stderrFile) {
     int inPipe[2], outPipe[2];
     if (pipe2(inPipe, O_CLOEXEC) != 0) return;
     if (pipe2(outPipe, O_CLOEXEC) != 0) {
@@ -35,7 +39,6 @@ ChildProcess::ChildProcess(const std::vector<std::string>& args, const std::stri
         close(inPipe[1]);
         return;
     }
-    const std::string program = ProgramPath();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

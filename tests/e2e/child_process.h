@@ -22,6 +22,9 @@ void ReportAndRemove(const std::string& logFile, const std::string& folder, bool
 class ChildProcess {
   public:
     ChildProcess(const std::vector<std::string>& args, const std::string& stderrFile);
+    // Another program (a wrapper that runs the game, an installed copy).
+    ChildProcess(const std::string& program, const std::vector<std::string>& args,
+                 const std::string& stderrFile);
     ~ChildProcess();  // closes its input and waits for it (kills it if it hangs)
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -69,6 +69,7 @@ class Automation {
     Json Tree(const nlohmann::json& c);
     Json Find(const nlohmann::json& c);
     std::optional<Json> Tap(const nlohmann::json& c);
+    std::optional<Json> Key(const nlohmann::json& c);
     std::optional<Json> Drag(const nlohmann::json& c);
     std::optional<Json> PointerCommand(const nlohmann::json& c);
     Json Prefs(const nlohmann::json& c);

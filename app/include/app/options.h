@@ -16,6 +16,8 @@ struct Options {
     std::string lang;         // a language name ("German"), overrides the device's
     int windowWidth = 768;
     int windowHeight = 1024;
+    // --window was given; otherwise a window is fitted to the desktop (and remembered).
+    bool windowGiven = false;
     bool fullscreen = false;
     bool automation = false;
     std::optional<long long> frames;  // run this many frames, then quit
@@ -29,6 +31,7 @@ struct Options {
     std::string preview;      // a node template to show alone
     bool engineDemo = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -38,5 +41,7 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string HelpText();
+// "coralcove 0.1.0": the program's name and version.
+std::string VersionText();
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "app/run_record.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
+#include "engine/prefs/data_folder_lock.h"
 #include "engine/render/display.h"
 #include "engine/render/render_system.h"
 
@@ -79,6 +80,11 @@ class Program {
 
   private:
     void PumpEvents();
+    void HandleKey(const SDL_KeyboardEvent& key);
+    // Escape: the top page's back or close button, else from a scene to the home.
+    void Back();
+    bool TakeDataFolder();
+    void RememberWindow();
     void SetPaused(bool paused);
     std::string FirstScene() const;
     void Pace(uint64_t frameStartTicks);
@@ -102,8 +108,10 @@ class Program {
     uint64_t framesRun_ = 0;
     ProgramWallClock* wallClock_ = nullptr;  // owned by the engine
     PointerFeed pointer_;
+    std::optional<engine::Vec2> backUpAt_;  // the up of Escape's tap, due next frame
     // Destroyed in reverse: audio and render before the engine, the engine
     // before the display.
+    std::optional<engine::DataFolderLock> folderLock_;
     std::unique_ptr<engine::Display> display_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderSystem> render_;

@@ -5,32 +5,14 @@
 #include <cstdio>
 #include <vector>
 
+#include <zlib.h>
+
 #include "byte_io.h"
 
 namespace engine {
 namespace {
 
 using assets_internal::ByteCursor;
-
-// Slicing by eight: table k gives the CRC of a byte followed by k zero bytes,
-// so eight bytes are folded in per step.
-using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
-constexpr CrcTables MakeCrcTables() {
-    CrcTables t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[0][i] = c;
-    }
-    for (size_t k = 1; k < 8; ++k)
-        for (uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-    return t;
-}
-constexpr CrcTables kCrc = MakeCrcTables();
-
-uint32_t Load32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 std::string Num(float f) {
     char buf[32];
@@ -137,18 +119,9 @@ std::string CheckAssetName(std::string_view name) {
 }
 
 uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc) {
-    crc = ~crc;
-    const uint8_t* p = bytes.data();
-    size_t n = bytes.size();
-    for (; n >= 8; n -= 8, p += 8) {
-        const uint32_t one = Load32(p) ^ crc;
-        const uint32_t two = Load32(p + 4);
-        crc = kCrc[7][one & 0xFF] ^ kCrc[6][(one >> 8) & 0xFF] ^ kCrc[5][(one >> 16) & 0xFF] ^
-              kCrc[4][one >> 24] ^ kCrc[3][two & 0xFF] ^ kCrc[2][(two >> 8) & 0xFF] ^
-              kCrc[1][(two >> 16) & 0xFF] ^ kCrc[0][two >> 24];
-    }
-    for (; n > 0; --n, ++p) crc = kCrc[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    // zlib answers a null buffer with its initial value, not `crc`: an empty span may be null.
+    if (bytes.empty()) return crc;
+    return static_cast<uint32_t>(crc32_z(crc, bytes.data(), bytes.size()));
 }
 
 }  // namespace engine

@@ -199,6 +199,68 @@ Opened OpenDatabase(const std::string& path) {
     return out;
 }
 
+Opened CopyIntoMemory(const std::string& path) {
+    // "file:" URIs so the read can be asked not to write: mode=ro reads a WAL store whose
+    // shared-memory file exists; immutable=1 reads the main file alone when nothing may be
+    // made beside it (commits left in an unmerged log are then not seen).
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            escaped += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            escaped += c;
+        }
+    }
+    Opened last = Fail(OpenState::Unusable, "the file cannot be read");
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        const std::string uri = "file:" + escaped + query;
+        sqlite3* raw = nullptr;
+        const int code =
+            sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        Db source(raw);
+        if (code != SQLITE_OK) {
+            last = Fail(code, source.get());
+            continue;
+        }
+        sqlite3_extended_result_codes(source.get(), 1);
+        if (Opened check = CheckIntegrity(source.get()); check.state != OpenState::Ready) {
+            last = std::move(check);
+            continue;
+        }
+        bool fresh = false;
+        if (Opened check = CheckSchema(source.get(), fresh); check.state != OpenState::Ready) {
+            last = std::move(check);
+            continue;
+        }
+        sqlite3* memoryRaw = nullptr;
+        int c = sqlite3_open_v2(":memory:", &memoryRaw, SQLITE_OPEN_READWRITE, nullptr);
+        Db memory(memoryRaw);
+        if (c != SQLITE_OK) return Fail(c, memory.get());
+        sqlite3_extended_result_codes(memory.get(), 1);
+        sqlite3_backup* backup = sqlite3_backup_init(memory.get(), "main", source.get(), "main");
+        if (!backup) return Fail(sqlite3_errcode(memory.get()), memory.get());
+        c = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (c != SQLITE_DONE) {
+            last = Fail(c, source.get());
+            continue;
+        }
+        if (fresh) {
+            if (int made = sqlite3_exec(memory.get(), CreateSql().c_str(), nullptr, nullptr, nullptr);
+                made != SQLITE_OK)
+                return Fail(made, memory.get());
+        }
+        Opened out;
+        out.state = OpenState::Ready;
+        out.db = std::move(memory);
+        return out;
+    }
+    return last;
+}
+
 void MarkSound(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }

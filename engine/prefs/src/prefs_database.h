@@ -38,6 +38,9 @@ struct Opened {
 // preference store, and creates the table in a new one. Files use the WAL journal. Until
 // MarkSound, closing the database leaves its files exactly as they are.
 Opened OpenDatabase(const std::string& path);
+// An in-memory database holding a copy of the store at `path`, read without writing anything
+// beside it (for a folder the program may not write). Checked as OpenDatabase checks.
+Opened CopyIntoMemory(const std::string& path);
 
 // Called once every row has been read: from now on closing checkpoints and removes the log.
 void MarkSound(sqlite3* db);

@@ -85,6 +85,12 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(std::string_view pathView) {
             opened.reason = sqlite3_errmsg(store->db_.get());
         }  // a store that failed to load is closed here, its files untouched
 
+        if (opened.state == prefs_detail::OpenState::Unusable && !movedAside) {
+            // A folder (or file) the program may not write: the saved game is still the
+            // player's, so it is read into memory and play goes on from it.
+            std::unique_ptr<PrefsStore> copy = ReadOnlyCopy(path, opened.reason);
+            if (copy) return copy;
+        }
         if (opened.state != prefs_detail::OpenState::Damaged || movedAside) {
             Log::Error("Prefs: cannot use store " + path + " (" + opened.reason + "); " +
                        kInMemoryNote);
@@ -100,6 +106,22 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(std::string_view pathView) {
         Log::Warning("Prefs: store " + path + " is damaged (" + opened.reason + "); moved to " +
                      movedTo + ", starting empty");
     }
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::ReadOnlyCopy(const std::string& path,
+                                                    const std::string& why) {
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    prefs_detail::Opened copy = exists ? prefs_detail::CopyIntoMemory(path)
+                                       : prefs_detail::OpenDatabase(":memory:");
+    if (copy.state != prefs_detail::OpenState::Ready) return nullptr;
+    std::unique_ptr<PrefsStore> store(new PrefsStore(std::move(copy.db), {}));
+    if (store->Load() != SQLITE_OK) return nullptr;
+    store->readOnly_ = true;
+    Log::Error("Prefs: the data folder of " + path + " cannot be written (" + why + "); " +
+               (exists ? "the saved game was read, but " : "") +
+               "progress cannot be kept this time");
+    return store;
 }
 
 int PrefsStore::Load() {

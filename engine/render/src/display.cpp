@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
@@ -41,6 +42,59 @@ SDL_Rect Display::FitViewport(int outputW, int outputH, int referenceW, int refe
     return r;
 }
 
+SDL_Rect Display::PlaceWindow(const SDL_Rect& usable, const WindowBorders& b, int referenceW,
+                              int referenceH, const std::optional<SDL_Rect>& remembered) {
+    // The room for the window's inside once its frame is taken off.
+    const int roomW = std::max(1, usable.w - b.left - b.right);
+    const int roomH = std::max(1, usable.h - b.top - b.bottom);
+    const int left = usable.x + b.left, top = usable.y + b.top;
+    if (remembered && remembered->w > 0 && remembered->h > 0 && remembered->w <= roomW &&
+        remembered->h <= roomH) {
+        SDL_Rect r = *remembered;
+        r.x = std::clamp(r.x, left, left + roomW - r.w);
+        r.y = std::clamp(r.y, top, top + roomH - r.h);
+        return r;
+    }
+    // Whole steps of the reduced ratio keep the shape exact (3:4 -> 576 x 768, not 576 x 767).
+    const int g = std::gcd(std::max(1, referenceW), std::max(1, referenceH));
+    const int stepW = std::max(1, referenceW) / g, stepH = std::max(1, referenceH) / g;
+    const int k = std::max(1, std::min(roomW / stepW, roomH / stepH));
+    SDL_Rect r{0, 0, k * stepW, k * stepH};
+    r.x = left + (roomW - r.w) / 2;
+    r.y = top + (roomH - r.h) / 2;
+    return r;
+}
+
+void Display::SetFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (window_) {
+        if (on) windowed_ = WindowedRect();
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            Log::Warning(std::string("Display: fullscreen could not be switched: ") +
+                         SDL_GetError());
+            return;
+        }
+    }
+    fullscreen_ = on;
+    Log::Info(std::string("Display: fullscreen ") + (on ? "on" : "off"));
+    Refresh();
+}
+
+std::optional<SDL_Rect> Display::WindowedRect() const {
+    if (!window_) return std::nullopt;
+    if (fullscreen_) return windowed_;
+    SDL_Rect r{};
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+    return r;
+}
+
+void Display::Raise() {
+    if (!window_) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
     std::unique_ptr<Display> d(new Display());
     d->referenceW_ = std::max(1, o.referenceWidth);
@@ -56,16 +110,44 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
             return nullptr;
         }
         d->videoInit_ = true;
-        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        // Made hidden: the frame the window manager adds is known only once the window
+        // exists, and the window is shown where its title bar can be reached.
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
         if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-        if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        d->window_ =
-            SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, o.width), std::max(1, o.height), flags);
+        SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, o.width),
+                       std::max(1, o.height)};
+        // First placed without a frame (it is not known yet), so that a window manager that
+        // reports none, or none at all, still gets the right place at creation.
+        std::optional<SDL_Rect> fitted;
+        if (o.fitDesktop) fitted = d->DesktopPlace(o.remembered, {});
+        if (fitted) place = *fitted;
+        d->window_ = SDL_CreateWindow(o.title.c_str(), place.x, place.y, place.w, place.h, flags);
         if (!d->window_) {
             Log::Error(std::string("Display: no window: ") + SDL_GetError());
             return nullptr;
         }
+        WindowBorders b;
+        if (fitted && SDL_GetWindowBordersSize(d->window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+            (b.top | b.left | b.bottom | b.right) != 0) {
+            if (std::optional<SDL_Rect> framed = d->DesktopPlace(o.remembered, b)) {
+                place = *framed;
+                SDL_SetWindowSize(d->window_, place.w, place.h);
+                SDL_SetWindowPosition(d->window_, place.x, place.y);
+            }
+        }
+        if (fitted)
+            Log::Info("Display: window " + std::to_string(place.w) + "x" + std::to_string(place.h) +
+                      " at " + std::to_string(place.x) + "," + std::to_string(place.y));
+        if (!o.iconFile.empty()) {
+            if (SDL_Surface* icon = IMG_Load(o.iconFile.c_str())) {
+                SDL_SetWindowIcon(d->window_, icon);
+                SDL_FreeSurface(icon);
+            } else {
+                Log::Warning("Display: no window icon (" + o.iconFile + ": " + IMG_GetError() + ")");
+            }
+        }
+        SDL_ShowWindow(d->window_);
+        if (o.fullscreen) d->SetFullscreen(true);
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         d->renderer_ = SDL_CreateRenderer(d->window_, -1, rflags);
         if (!d->renderer_) {
@@ -86,6 +168,29 @@ std::unique_ptr<Display> Display::Create(const DisplayOptions& o) {
     d->previous_ = current_;
     current_ = d.get();
     return d;
+}
+
+std::optional<SDL_Rect> Display::DesktopPlace(const std::optional<SDL_Rect>& remembered,
+                                             const WindowBorders& borders) const {
+    // The display the remembered place lies on, else the first.
+    int index = 0;
+    if (remembered) {
+        const SDL_Point centre{remembered->x + remembered->w / 2, remembered->y + remembered->h / 2};
+        for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+            SDL_Rect bounds{};
+            if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) {
+                index = i;
+                break;
+            }
+        }
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(index, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        Log::Warning(std::string("Display: the usable screen area is unknown (") +
+                     SDL_GetError() + "), keeping the default window size");
+        return std::nullopt;
+    }
+    return PlaceWindow(usable, borders, referenceW_, referenceH_, remembered);
 }
 
 bool Display::MakeHeadlessRenderer(int width, int height) {

@@ -15,63 +15,78 @@ bool IsLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+// One character of `utf8` at `pos`: its code point and length, or why the bytes there are not
+// well-formed UTF-8.
+struct Utf8Step {
+    char32_t value = 0;
+    size_t length = 1;
+    const char* reason = nullptr;
+};
+
+Utf8Step DecodeOne(std::string_view utf8, size_t pos) {
+    Utf8Step step;
+    auto lead = static_cast<std::uint8_t>(utf8[pos]);
+    if (lead < 0x80) {
+        step.value = lead;
+        return step;
+    }
+    size_t extra = 0;
+    char32_t minimum = 0;
+    char32_t value = 0;
+    if (lead < 0xC0) {
+        step.reason = "a continuation byte without a lead byte";
+    } else if (lead < 0xC2) {
+        step.reason = "an overlong encoding";
+    } else if (lead < 0xE0) {
+        extra = 1, minimum = 0x80, value = lead & 0x1F;
+    } else if (lead < 0xF0) {
+        extra = 2, minimum = 0x800, value = lead & 0x0F;
+    } else if (lead < 0xF5) {
+        extra = 3, minimum = 0x10000, value = lead & 0x07;
+    } else {
+        step.reason = "a byte that never appears in UTF-8";
+    }
+    for (size_t i = 1; !step.reason && i <= extra; ++i) {
+        if (pos + i >= utf8.size()) {
+            step.reason = "a sequence cut short by the end of the text";
+            break;
+        }
+        auto next = static_cast<std::uint8_t>(utf8[pos + i]);
+        if ((next & 0xC0) != 0x80) {
+            step.reason = "a sequence missing a continuation byte";
+            break;
+        }
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (!step.reason) {
+        if (value < minimum) {
+            step.reason = "an overlong encoding";
+        } else if (IsHighSurrogate(value) || IsLowSurrogate(value)) {
+            step.reason = "an encoded surrogate (U+D800..U+DFFF)";
+        } else if (value > kMaxCodePoint) {
+            step.reason = "a code point beyond U+10FFFF";
+        }
+    }
+    if (!step.reason) {
+        step.value = value;
+        step.length = extra + 1;
+    }
+    return step;
+}
+
 // Calls `emit(codePoint)` for every character of `utf8`. On malformed input stops, reports the
 // byte offset and returns false.
 template <typename Emit>
 bool DecodeUtf8(std::string_view utf8, std::string* error, Emit&& emit) {
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        auto lead = static_cast<std::uint8_t>(utf8[pos]);
-        if (lead < 0x80) {
-            emit(static_cast<char32_t>(lead));
-            ++pos;
-            continue;
-        }
-        const char* reason = nullptr;
-        size_t extra = 0;
-        char32_t minimum = 0;
-        char32_t value = 0;
-        if (lead < 0xC0) {
-            reason = "a continuation byte without a lead byte";
-        } else if (lead < 0xC2) {
-            reason = "an overlong encoding";
-        } else if (lead < 0xE0) {
-            extra = 1, minimum = 0x80, value = lead & 0x1F;
-        } else if (lead < 0xF0) {
-            extra = 2, minimum = 0x800, value = lead & 0x0F;
-        } else if (lead < 0xF5) {
-            extra = 3, minimum = 0x10000, value = lead & 0x07;
-        } else {
-            reason = "a byte that never appears in UTF-8";
-        }
-        for (size_t i = 1; !reason && i <= extra; ++i) {
-            if (pos + i >= utf8.size()) {
-                reason = "a sequence cut short by the end of the text";
-                break;
-            }
-            auto next = static_cast<std::uint8_t>(utf8[pos + i]);
-            if ((next & 0xC0) != 0x80) {
-                reason = "a sequence missing a continuation byte";
-                break;
-            }
-            value = (value << 6) | (next & 0x3F);
-        }
-        if (!reason) {
-            if (value < minimum) {
-                reason = "an overlong encoding";
-            } else if (IsHighSurrogate(value) || IsLowSurrogate(value)) {
-                reason = "an encoded surrogate (U+D800..U+DFFF)";
-            } else if (value > kMaxCodePoint) {
-                reason = "a code point beyond U+10FFFF";
-            }
-        }
-        if (reason) {
+    for (size_t pos = 0; pos < utf8.size();) {
+        const Utf8Step step = DecodeOne(utf8, pos);
+        if (step.reason) {
             text_internal::ReportFailure(
-                error, "Invalid UTF-8 at byte " + std::to_string(pos) + ": " + reason);
+                error, "Invalid UTF-8 at byte " + std::to_string(pos) + ": " + step.reason);
             return false;
         }
-        emit(value);
-        pos += extra + 1;
+        emit(step.value);
+        pos += step.length;
     }
     text_internal::ClearError(error);
     return true;
@@ -187,6 +202,17 @@ std::optional<std::size_t> Utf16Length(std::string_view utf8, std::string* error
         DecodeUtf8(utf8, error, [&](char32_t codePoint) { units += codePoint < 0x10000 ? 1 : 2; });
     if (!ok) return std::nullopt;
     return units;
+}
+
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    for (size_t pos = 0; pos < utf8.size();) {
+        const Utf8Step step = DecodeOne(utf8, pos);
+        out.push_back(step.reason ? char32_t(0xFFFD) : step.value);
+        pos += step.reason ? 1 : step.length;
+    }
+    return out;
 }
 
 }  // namespace engine

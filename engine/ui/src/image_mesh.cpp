@@ -50,7 +50,11 @@ void BuildFan(const Rect& rect, Vec2 c, float start, float sweep, UiMesh& mesh) 
         if (rel > 1e-5f && rel < 1 - 1e-5f) stops[n++] = {rel, k};
     }
     stops[n++] = {1, ExitPoint(c, start + sweep)};
-    std::sort(stops, stops + n, [](const Stop& a, const Stop& b) { return a.progress < b.progress; });
+    // At most six stops: an insertion sort (std::sort's bound of 16 trips GCC 12's array-bounds
+    // check on this array of 8).
+    const auto earlier = [](const Stop& a, const Stop& b) { return a.progress < b.progress; };
+    for (int i = 1; i < n; ++i)
+        std::rotate(std::upper_bound(stops, stops + i, stops[i], earlier), stops + i, stops + i + 1);
 
     const int base = static_cast<int>(mesh.vertices.size());
     mesh.vertices.push_back(SquarePoint(rect, c));

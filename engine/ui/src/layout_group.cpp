@@ -29,8 +29,6 @@ struct Digest {
     }
 };
 
-float AxisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-
 }  // namespace
 
 void LayoutSizesOf(Node* node, LayoutSizes& horizontal, LayoutSizes& vertical) {

@@ -47,6 +47,10 @@ void UI_Start::Start() {
         SetTxtAt(page, "privacyPage/privacyTxt/confirmBtn/txt", "OK", kPage);
     }
     SetActiveAt(page, "privacyPage", !confirmed, kPage);
+    // A data folder that cannot be written: the save was read, but nothing will be kept.
+    const bool keepsNothing = engine::Prefs::Current().IsReadOnlyCopy();
+    if (keepsNothing) SetTxtAt(page, "keptNotice", "progressNotKept", kPage);
+    SetActiveAt(page, "keptNotice", keepsNothing, kPage);
 }
 
 void UI_Start::OnDestroy() {

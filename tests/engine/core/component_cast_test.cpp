@@ -52,7 +52,9 @@ TEST_P(ComponentLookup, MatchesTheTypeAndItsBasesOnly) {
     EXPECT_EQ(n->GetComponent<Wheel>() != nullptr, c.wheel);
     EXPECT_EQ(n->GetComponent<Spinner>() != nullptr, c.spinner);
     EXPECT_EQ(n->GetComponent<Top>() != nullptr, c.top);
-    if (c.shape) EXPECT_EQ(static_cast<Component*>(n->GetComponent<Shape>()), made);
+    if (c.shape) {
+        EXPECT_EQ(static_cast<Component*>(n->GetComponent<Shape>()), made);
+    }
     if (c.top) {
         EXPECT_EQ(static_cast<Component*>(n->GetComponent<Top>()), made);
         EXPECT_EQ(n->GetComponent<Spinner>()->spins, 3);

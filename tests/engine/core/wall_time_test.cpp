@@ -27,7 +27,7 @@ TEST(DateTime, ParseAndFormat) {
     for (const Case& c : cases) {
         auto t = DateTime::Parse(c.text);
         EXPECT_EQ(t.has_value(), c.ok) << c.text;
-        if (t) EXPECT_EQ(t->Format(), c.formatted);
+        if (t) { EXPECT_EQ(t->Format(), c.formatted); }
     }
     auto day = DateTime::ParseDay("2026/12/23");
     ASSERT_TRUE(day);

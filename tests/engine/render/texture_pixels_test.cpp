@@ -53,8 +53,6 @@ struct Renderer {
     SDL_Renderer* renderer;
 };
 
-bool operator==(Rgba8 a, Rgba8 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-
 struct FirstUse {
     const char* name;
     // What happens to the uploaded picture; then it is drawn again.

@@ -35,7 +35,7 @@ TEST_P(AnchorTest, PlacesTheChildInsideItsParent) {
     EXPECT_EQ(AtCanvas(e.XMax() - 3, e.YMax() - 3), kRed);
     // Just outside, where the parent shows (when the parent is there).
     auto outside = [&](float x, float y) {
-        if (x > -200 && x < 200 && y > -150 && y < 150) EXPECT_EQ(AtCanvas(x, y), kBlue) << x << "," << y;
+        if (x > -200 && x < 200 && y > -150 && y < 150) { EXPECT_EQ(AtCanvas(x, y), kBlue) << x << "," << y; }
     };
     outside(e.x - 3, e.y + e.h / 2);
     outside(e.XMax() + 3, e.y + e.h / 2);

@@ -125,7 +125,7 @@ TEST_F(ListTest, BuildsItemsLocksAndSizeWhetherShownOrHidden) {
                     engine::Node* label = lock->FindChild("price");
                     const int price = s.lockBeans[static_cast<size_t>(expectedRule - 1)].price;
                     EXPECT_EQ(label != nullptr, price > 0);
-                    if (label) EXPECT_EQ(label->Find("txt")->GetComponent<engine::Text>()->GetText(), std::to_string(price));
+                    if (label) { EXPECT_EQ(label->Find("txt")->GetComponent<engine::Text>()->GetText(), std::to_string(price)); }
                 }
             }
             EXPECT_FLOAT_EQ(list->Content()->GetSize().x, c.contentLength);

@@ -88,8 +88,9 @@ TEST_F(ListTest, TellsTapsScrollsAndPullsApart) {
         EXPECT_EQ(list->lastItem, c.lastItem);
         EXPECT_FALSE(list->isDrag) << "the lift ends every drag";
         EXPECT_EQ(list->currentState, StateType::None);
-        if (c.expected.empty() && c.moves.size() > 2 && std::string(c.name).find("scroll") != std::string::npos)
+        if (c.expected.empty() && c.moves.size() > 2 && std::string(c.name).find("scroll") != std::string::npos) {
             EXPECT_TRUE(draggedWhileDown);
+        }
         engine::DestroyImmediate(list->GetNode());
         Step();
     }

@@ -85,7 +85,7 @@ TEST_F(JumpGiftTest, DrawsALockedItemOfTheOpenersKindOrGold) {
         JumpGiftPageUI* page = Open(c.rewardType, c.part);
         EXPECT_EQ(page->rewardStr, c.word);
         EXPECT_EQ(page->rewardNum, c.number);
-        if (!c.picture.empty()) EXPECT_EQ(Picture(page), c.picture);
+        if (!c.picture.empty()) { EXPECT_EQ(Picture(page), c.picture); }
         EXPECT_TRUE(Shown(page, "box"));
         EXPECT_FALSE(Shown(page, "box1"));
         EXPECT_FALSE(Shown(page, "main"));

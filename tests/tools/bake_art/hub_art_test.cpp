@@ -73,7 +73,7 @@ TEST(HubPieces, SpotlightHoleIsClearInTheMiddleAndSolidOnEveryEdge) {
             }
         }
         int rim = size / 2 + static_cast<int>((size / 2 - 1) * radius) + 1;
-        if (rim < size) EXPECT_EQ(hole.At(rim, size / 2)[3], 255) << "radius " << radius;
+        if (rim < size) { EXPECT_EQ(hole.At(rim, size / 2)[3], 255) << "radius " << radius; }
         int previous = 0;
         for (int x = size / 2; x < size; ++x) {
             int alpha = hole.At(x, size / 2)[3];

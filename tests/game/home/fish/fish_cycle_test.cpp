@@ -120,7 +120,7 @@ TEST_F(FishCycleTest, EachWishShowsItsBubbleAndPulsesItsToolButton) {
         EXPECT_EQ(Aquarium::BubbleSprite(fish), c.sprite);
         EXPECT_TRUE(Aquarium::Shown(fish->demandTrans));
         EXPECT_EQ(fish->demandTrans->GetComponent<engine::SpriteTouch>()->IsEnabled(), c.button == nullptr);
-        if (c.button) EXPECT_TRUE(engine::Tween::IsTweening(a.uiRoot->Find(c.button)));
+        if (c.button) { EXPECT_TRUE(engine::Tween::IsTweening(a.uiRoot->Find(c.button))); }
         a.Run(c.timeout - 0.1);
         EXPECT_EQ(fish->cDemand, c.wish);
         a.Run(0.15);

@@ -54,7 +54,7 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
             EXPECT_EQ(heard, std::vector<std::string>{row.sound});
         else
             EXPECT_TRUE(heard.empty());
-        if (*row.tipKey) EXPECT_EQ(Prefs::GetInt(row.tipKey), 1);
+        if (*row.tipKey) { EXPECT_EQ(Prefs::GetInt(row.tipKey), 1); }
         EXPECT_EQ(shell::ResourcesManager::CurrentSceneName(), "launch") << "no loading screen";
         EXPECT_TRUE(Shown("BtnContainer")) << "the hub stays as it was";
         EXPECT_TRUE(Shown("Common/gold/pos"));

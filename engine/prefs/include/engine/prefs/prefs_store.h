@@ -19,7 +19,8 @@
 // game per data folder); another program's changes are seen at the next open.
 //
 // Opening never fails: a damaged file is moved aside and the store starts empty (one warning);
-// a folder that cannot be written gives an in-memory store (one error) so the game still plays.
+// a folder or file that cannot be written gives an in-memory copy of what the file holds (one
+// error) so the game still plays from the player's save, keeping nothing.
 //
 // Main thread only, like the rest of the engine's game-facing state.
 #include <cstddef>
@@ -84,6 +85,9 @@ class PrefsStore {
 
     // False for an in-memory store, including the fallback after a folder could not be written.
     bool IsPersistent() const { return persistent_; }
+    // True when the store's file could not be written: it was read into memory (when there was
+    // one), play goes on from it and nothing set is kept past this run.
+    bool IsReadOnlyCopy() const { return readOnly_; }
     // The file the store lives in, made absolute; empty when in memory.
     const std::string& Path() const { return path_; }
 
@@ -100,6 +104,8 @@ class PrefsStore {
 
     PrefsStore(prefs_detail::Db db, std::string path);
     static std::unique_ptr<PrefsStore> InMemory();
+    // The store at `path` read into memory (empty when there is no file), or null.
+    static std::unique_ptr<PrefsStore> ReadOnlyCopy(const std::string& path, const std::string& why);
     // Prepares the statements and reads every row; returns the SQLite result code.
     int Load();
     bool Commit(const char* what, std::string_view key, sqlite3_stmt* statement);
@@ -113,6 +119,7 @@ class PrefsStore {
     Values values_;  // every committed row
     std::string path_;
     bool persistent_ = false;
+    bool readOnly_ = false;
     // Set after a failure was logged, cleared by the next success: one line per outage.
     bool failing_ = false;
 };

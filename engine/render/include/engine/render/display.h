@@ -17,12 +17,18 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
 
 namespace engine {
+
+// The frame a window manager draws around a window, in points.
+struct WindowBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
 
 struct DisplayOptions {
     bool headless = true;
@@ -35,6 +41,13 @@ struct DisplayOptions {
     bool resizable = true;
     bool fullscreen = false;
     bool vsync = true;
+    // A window (not headless) sized by the desktop instead of width x height: the place
+    // remembered from the last run when it still fits, else the largest portrait of the
+    // reference shape that fits the usable area (PlaceWindow).
+    bool fitDesktop = false;
+    std::optional<SDL_Rect> remembered = std::nullopt;  // x, y, w, h of the window's inside, in points
+    // A PNG set as the window's icon (taskbars, window switchers); none: SDL's default.
+    std::string iconFile = {};
 };
 
 class Display {
@@ -90,9 +103,31 @@ class Display {
     // Letterbox fit of a reference size into an output size (pure; tested).
     static SDL_Rect FitViewport(int outputW, int outputH, int referenceW, int referenceH);
 
+    // Where a window's inside goes on a display whose usable area (without panels and docks)
+    // is `usable`, with the window manager's `borders` around it (pure; tested). The remembered
+    // place is kept when the window and its frame fit the area (moved inside it if needed);
+    // otherwise the largest size of the reference shape (whole multiples of its reduced ratio,
+    // 3:4 for 768 x 1024) whose frame fits, centred.
+    static SDL_Rect PlaceWindow(const SDL_Rect& usable, const WindowBorders& borders,
+                                int referenceW, int referenceH,
+                                const std::optional<SDL_Rect>& remembered = std::nullopt);
+
+    // Fullscreen (desktop resolution) on or off; a headless display only keeps the flag.
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const { return fullscreen_; }
+    // The window's inside while it is not fullscreen (what a next run reopens at); nullopt
+    // headless.
+    std::optional<SDL_Rect> WindowedRect() const;
+    // Brings the window to the front (another copy was started).
+    void Raise();
+
   private:
     Display() = default;
     bool MakeHeadlessRenderer(int width, int height);
+    // PlaceWindow on the display the remembered place lies on (else the first); nullopt when
+    // SDL does not know the usable area.
+    std::optional<SDL_Rect> DesktopPlace(const std::optional<SDL_Rect>& remembered,
+                                         const WindowBorders& borders) const;
 
     static Display* current_;
     Display* previous_ = nullptr;
@@ -101,6 +136,8 @@ class Display {
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     bool videoInit_ = false;
+    bool fullscreen_ = false;
+    std::optional<SDL_Rect> windowed_;
     int windowW_ = 0, windowH_ = 0, outputW_ = 0, outputH_ = 0;
     int referenceW_ = 768, referenceH_ = 1024;
     SDL_Rect viewport_{0, 0, 768, 1024};

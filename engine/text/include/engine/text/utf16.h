@@ -36,4 +36,8 @@ std::optional<std::string> Utf16LeToUtf8(std::span<const std::uint8_t> bytes,
 // is the length other platforms' UTF-16 strings report.
 std::optional<std::size_t> Utf16Length(std::string_view utf8, std::string* error = nullptr);
 
+// UTF-8 to code points for showing text: never fails; each byte that starts no well-formed
+// character becomes U+FFFD (the same rules as above decide what is well-formed).
+std::u32string Utf8ToCodePoints(std::string_view utf8);
+
 }  // namespace engine

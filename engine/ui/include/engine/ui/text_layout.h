@@ -18,7 +18,8 @@
 
 namespace engine {
 
-// UTF-8 to code points; malformed bytes become U+FFFD.
+// UTF-8 to code points; malformed bytes become U+FFFD (engine::Utf8ToCodePoints, the one
+// decoder of the engine).
 std::u32string DecodeUtf8(std::string_view text);
 
 // Characters that may be broken around like ideographs.
