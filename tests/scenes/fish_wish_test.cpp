@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/advert_mode.h"
 #include "game/home/fish.h"
@@ -23,16 +24,28 @@ bool ChildActive(const engine::Node* node, const char* child) {
     return c && c->IsActiveInHierarchy();
 }
 
+// A fish taking a dropped tool: when (game time) and which fish.
+struct Contact {
+    double time = 0;
+    engine::Handle<engine::Node> taker;
+};
+
 // Drags the tool of `button` onto `fish`, following it as it swims, and keeps the finger on it
-// until the fish has taken the tool (its wish is cleared) or a second has passed; answers the
-// game time of the contact. The finger stays down.
-std::optional<double> DropToolOn(SceneHarness& h, const std::string& button, engine::Node* fish) {
+// until a fish has taken the tool (its wish is cleared) or a second has passed. Any fish with the
+// same wish as `fish` takes the tool it meets, so on the way (or right at the button, when one
+// swims over it) another fish may be the taker; the answer names it. The finger stays down.
+std::optional<Contact> DropToolOn(SceneHarness& h, const std::string& button, engine::Node* fish) {
     const engine::Handle<engine::Node> target = fish->GetHandle();
-    std::optional<double> contact;
     const std::string wish = FishOf(fish)->cDemand;
+    std::vector<engine::Handle<engine::Node>> wishing;
+    for (engine::Node* node : TankFish(h))
+        if (FishOf(node)->cDemand == wish) wishing.push_back(node->GetHandle());
+    std::optional<Contact> contact;
     h.afterFrame = [&] {
-        home::Fish* f = FishOf(target.Get());
-        if (!contact && f && f->cDemand != wish) contact = h.GameTime();
+        for (const auto& candidate : wishing) {
+            home::Fish* f = FishOf(candidate.Get());
+            if (!contact && f && f->cDemand != wish) contact = Contact{h.GameTime(), candidate};
+        }
     };
     h.DragOnto(h.Find(Button(button)), [&] { return target.Get(); }, 0.5, 0);
     // Keep following until the contact.
@@ -69,10 +82,7 @@ TEST(FishWish, FoodDraggedOntoTheSwimmingFishPaysItsRewardAndTheMedicineWishFoll
     engine::Node* fish = WaitForWish(h, "food", kWishWait);
     ASSERT_NE(fish, nullptr) << "a fish asks for food 20 to 39 s after the tank opens";
     EXPECT_GE(h.GameTime() - opened, 19.0);
-    const engine::Handle<engine::Node> fishHandle = fish->GetHandle();
     home::Fish* f = FishOf(fish);
-    const int reward = FishReward(f->fishNum);
-    ASSERT_GT(reward, 0);
     ASSERT_TRUE(ChildActive(fish, "demand")) << "the wish bubble shows";
     EXPECT_TRUE(SpriteIs(h.SpriteOf(fish->FindChild("demand")), "bubblefood"));
     h.Step(0.25);
@@ -86,9 +96,14 @@ TEST(FishWish, FoodDraggedOntoTheSwimmingFishPaysItsRewardAndTheMedicineWishFoll
     std::optional<int> paidAt;
     std::optional<std::string> textWhenPaid;
     int coinsWhenPaid = -1;
-    const std::optional<double> contact = DropToolOn(h, "food", fishHandle.Get());
+    const std::optional<Contact> contact = DropToolOn(h, "food", fish);
     ASSERT_TRUE(contact.has_value()) << "the fish takes the food it wished for";
-    ASSERT_NE(fishHandle.Get(), nullptr);
+    // From here on the fish that took the food (when two wish for food, the first one met).
+    fish = contact->taker.Get();
+    ASSERT_NE(fish, nullptr);
+    f = FishOf(fish);
+    const int reward = FishReward(f->fishNum);
+    ASSERT_GT(reward, 0);
     EXPECT_EQ(f->cDemand, "");
     EXPECT_FALSE(ChildActive(fish, "demand")) << "the bubble goes";
     EXPECT_TRUE(ChildActive(fish, "heart"));
@@ -108,7 +123,8 @@ TEST(FishWish, FoodDraggedOntoTheSwimmingFishPaysItsRewardAndTheMedicineWishFoll
         }
         if (!paidAt) coinsBefore = FlyingCoins(h);
     };
-    h.Step(0.6);
+    // The contact may come before the drag ends (a fish swimming over the button): time from it.
+    h.Step(std::max(0.0, contact->time + 0.6 - h.GameTime()));
     EXPECT_EQ(h.CountSound("eat"), 1) << "the fish eats when the food reaches it (0.5 s)";
     EXPECT_FALSE(paidAt.has_value()) << "nothing is paid before the second is over";
     if (auto at = h.WindowPointOf(h.Find(FoodTool()))) h.PointerUp(*at);
@@ -268,7 +284,7 @@ TEST(FishWish, AFoodWishLeftAloneEndsAfterFifteenSecondsAndFoodIsAskedAgain) {
     home::Fish* f = FishOf(fish);
 
     // Medicine dropped on a fish that wants food is ignored and put away when let go.
-    std::optional<double> contact = DropToolOn(h, "medicine", fish);
+    std::optional<Contact> contact = DropToolOn(h, "medicine", fish);
     EXPECT_FALSE(contact.has_value());
     EXPECT_EQ(f->cDemand, "food");
     if (auto at = h.WindowPointOf(fish)) h.PointerUp(*at);
