@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/node_path.h"
@@ -116,6 +117,45 @@ TEST_F(SceneChangeGuard, ADoubleTapOnTheScenesButtonStartsOneChange) {
     }
     program_->Frame();
     ExpectOneChangeToMain(logs);
+}
+
+// From the tap that asks for a change until the new scene opens, the old scene takes no input:
+// the settings button tapped right after Play (its down in the frame that takes Play's click,
+// before the loading screen replaces the page) opens nothing and says so in one line, while the
+// same tap alone opens the settings page.
+TEST_F(SceneChangeGuard, AButtonTappedRightAfterPlayDoesNothing) {
+    struct Case {
+        const char* name;
+        bool playFirst;
+    } const cases[] = {{"settings alone", false}, {"settings right after play", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (engine::Node* page = Find("Canvas/UI/GameSetting")) page->SetActive(false);
+        auto centre = [this](const char* path) -> std::optional<engine::Vec2> {
+            engine::Node* button = Find(path);
+            if (!button) return std::nullopt;
+            const NodeFacts facts = ProbeNode(*button);
+            if (!facts.screenRect) return std::nullopt;
+            return ScreenToWindowPoint(facts.screenRect->Center());
+        };
+        const std::optional<engine::Vec2> play = centre("Canvas/UI/PlayBtn");
+        const std::optional<engine::Vec2> settings = centre("Canvas/UI/SettingBtn");
+        ASSERT_TRUE(play && settings);
+        engine::LogCapture logs;
+        if (c.playFirst) {
+            engine::Input::InjectWindowPointer(engine::PointerAction::Down, play->x, play->y);
+            program_->Frame();
+            engine::Input::InjectWindowPointer(engine::PointerAction::Up, play->x, play->y);
+        }
+        engine::Input::InjectWindowPointer(engine::PointerAction::Down, settings->x, settings->y);
+        engine::Input::InjectWindowPointer(engine::PointerAction::Up, settings->x, settings->y);
+        program_->Frame();
+        StepSeconds(0.2);
+        engine::Node* page = Find("Canvas/UI/GameSetting");
+        EXPECT_EQ(page && page->IsActiveInHierarchy(), !c.playFirst) << "the settings page";
+        EXPECT_EQ(logs.Count("a tap is ignored; the change to main"), c.playFirst ? 1 : 0);
+        if (c.playFirst) ExpectOneChangeToMain(logs);
+    }
 }
 
 // The start-up asks for the splash advert once; the splash listeners are the start page's and

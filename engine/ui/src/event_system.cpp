@@ -247,6 +247,15 @@ void EventSystem::Process(const PointerInput& input) {
     PointerEventData& p = pointer_;
     p.delta = input.screen - p.position;
     p.position = input.screen;
+    if (blocked_) {
+        p.pointerCurrentRaycast = {};
+        if (input.action == PointerAction::Up && p.pressed) {
+            p.eligibleForClick = false;
+            Release();
+        }
+        if (input.action == PointerAction::Down && onDroppedPress_) onDroppedPress_();
+        return;
+    }
     p.pointerCurrentRaycast = RaycastFirst(input.screen);
     switch (input.action) {
         case PointerAction::Down:
@@ -266,6 +275,13 @@ void EventSystem::Process(const PointerInput& input) {
             else UpdateHover(p.pointerCurrentRaycast.node.Get());
             break;
     }
+}
+
+void EventSystem::SetBlocked(bool blocked, std::function<void()> onDroppedPress) {
+    onDroppedPress_ = blocked ? std::move(onDroppedPress) : nullptr;
+    if (blocked == blocked_) return;
+    blocked_ = blocked;
+    if (blocked_) ExitAll();
 }
 
 bool EventSystem::BeginDragFrom(PointerEventData& pointer, Node* target) {

@@ -13,6 +13,8 @@
 #include "engine/core/paths.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/type_registry.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
 #include "game/resources/builtin_sprites.h"
 #include "game/resources/bundle_decoders.h"
 #include "game/context/game_context.h"
@@ -111,6 +113,8 @@ void ResourcesManager::Start() {
 
 void ResourcesManager::OnDestroy() {
     ComponentSingleton<ResourcesManager>::OnDestroy();
+    // The block's listener points at this manager: it goes with it.
+    if (changing_) SetChanging(false);
     if (engine::Engine* e = engine::Engine::Current()) e->Scenes().sceneLoaded.Remove(sceneLoadedListener_);
     // Application end: every bundle goes, with what was taken from it.
     spritesMap.Clear();
@@ -126,7 +130,18 @@ void ResourcesManager::OnDestroy() {
 void ResourcesManager::OnEngineSceneLoaded(engine::Scene& scene) {
     if (scene.GetName() != "GameScene") return;
     CurrentScene() = nextSceneName;
-    changing_ = false;
+    SetChanging(false);
+}
+
+void ResourcesManager::SetChanging(bool on) {
+    changing_ = on;
+    // The old scene takes no input while its change runs: a second tap on a
+    // scene button, or on any other button, reaches nothing.
+    engine::UiSystem* ui = engine::UiSystem::Find();
+    if (!ui) return;
+    ui->GetEventSystem().SetBlocked(on, [this] {
+        engine::Log::Info("ResourcesManager: a tap is ignored; the change to " + nextSceneName + " is running");
+    });
 }
 
 // --- scene records -----------------------------------------------------------
@@ -243,7 +258,7 @@ void ResourcesManager::ChangeScene(const std::string& sceneName, bool withTransi
                           " is ignored; the change to " + nextSceneName + " is running");
         return;
     }
-    changing_ = true;
+    SetChanging(true);
     withTransitionScene = withTransition;
     nextSceneName = sceneName;
     manualRes = std::move(manual);
@@ -288,7 +303,7 @@ void ResourcesManager::LoadResources() {
     auto it = sceneMap.find(nextSceneName);
     if (it == sceneMap.end()) {
         engine::Log::Error(nextSceneName + " 未找到对应场景");
-        changing_ = false;
+        SetChanging(false);
         // Every scene the game changes to has a record: a missing one is a damaged file.
         ReportDamaged(TxtPath(), "it has no record of the scene " + nextSceneName);
         return;
@@ -502,6 +517,8 @@ void ResourcesManager::ReportDamaged(const std::string& file, const std::string&
     if (damaged_) return;  // the first damage is the one told; the page is up from then on
     damaged_ = true;
     damagedFile_ = file;
+    // No change ends from here: the damaged-files page must take taps.
+    if (engine::UiSystem* ui = engine::UiSystem::Find()) ui->GetEventSystem().SetBlocked(false);
     // Readers' errors start with the file's name already; it is said once.
     const std::string reason = why.rfind(file + ": ", 0) == 0 ? why.substr(file.size() + 2) : why;
     engine::Log::Error("ResourcesManager: the game's files are damaged: " + file + " (" + reason + ")");

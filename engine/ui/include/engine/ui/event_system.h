@@ -33,6 +33,7 @@
 // one being clicked) ends the gesture for it quietly; nothing more is sent
 // to it or on its behalf.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -80,6 +81,16 @@ class EventSystem {
     // switched off).
     void CancelDrag(const Node* target);
 
+    // While blocked (a scene change is under way: the old scene must not
+    // react any more), actions reach no element: a down presses nothing and
+    // moves hover nothing; a gesture already pressed ends at its release
+    // with pointer-up and end-drag but no click. Blocking leaves the
+    // elements the pointer is over (exit). `onDroppedPress` (may be empty)
+    // is called for every down dropped while blocked, so the blocker can
+    // tell it.
+    void SetBlocked(bool blocked, std::function<void()> onDroppedPress = {});
+    bool IsBlocked() const { return blocked_; }
+
     // Takes one action (the Input phase calls it).
     void Process(const PointerInput& input);
 
@@ -108,6 +119,8 @@ class EventSystem {
     UiSystem& ui_;
     PointerEventData pointer_;
     bool dragSetByCode_ = false;
+    bool blocked_ = false;
+    std::function<void()> onDroppedPress_;
     std::vector<RaycastResult> hits_;  // reused
     std::vector<Handle<Node>> hovered_;  // the enter chain, deepest first
 };

@@ -144,6 +144,8 @@ private:
     void LoadPrafebEnd(BundlePtr ab);
     void LoadEnded();
     void OnEngineSceneLoaded(engine::Scene& scene);
+    // Starts or ends a change; the engine's pointer input is blocked while one runs.
+    void SetChanging(bool on);
     engine::Routine OpenInPlace(std::string abStr, EndAction endAction);
     engine::Routine LoadPrefabsAfterCommon(std::string path);
 
