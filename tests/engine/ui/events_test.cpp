@@ -276,6 +276,32 @@ TEST_F(EventsTest, DestroyingTheNodeInItsOwnClickEndsTheGesture) {
     EXPECT_EQ(ObjectRegistry::LiveCount(), before);
 }
 
+// A blocked event system (a scene change under way) presses nothing; a gesture pressed before the
+// block ends at its release with no click; each dropped down is told; unblocked, taps click again.
+TEST_F(EventsTest, ABlockedEventSystemPressesNothingAndEndsAPressWithoutAClick) {
+    Image* img = AddImage("Thing", nullptr, {200, 200});
+    Probe(img->GetNode(), "thing");
+    Step();
+    EventSystem& events = UiSystem::Get().GetEventSystem();
+    int dropped = 0;
+    Pointer(PointerAction::Down, 0, 0);
+    Step();
+    events.SetBlocked(true, [&dropped] { ++dropped; });
+    Pointer(PointerAction::Up, 0, 0);
+    Step();
+    EXPECT_EQ(Count("thing.Up"), 1) << "the press still hears its release";
+    EXPECT_EQ(Count("thing.Click"), 0);
+    EXPECT_EQ(Count("thing.Exit"), 1) << "blocking leaves what the pointer was over";
+    Tap(0, 0);
+    EXPECT_EQ(Count("thing.Down"), 1) << "no new press while blocked";
+    EXPECT_EQ(Count("thing.Click"), 0);
+    EXPECT_EQ(dropped, 1);
+    events.SetBlocked(false);
+    Tap(0, 0);
+    EXPECT_EQ(Count("thing.Click"), 1);
+    EXPECT_EQ(dropped, 1) << "the listener goes with the block";
+}
+
 TEST_F(EventsTest, OnePointerFromMouseAndTouch) {
     Image* img = AddImage("Thing", nullptr, {768, 1024});
     Probe(img->GetNode(), "t");
