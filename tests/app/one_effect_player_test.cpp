@@ -15,7 +15,7 @@
 namespace app {
 namespace {
 
-class SpecialSound : public test::ProgramFixture {
+class OneEffectPlayer : public test::ProgramFixture {
     void Adjust(Options&) override {
         // The built program's resources, where the game's sounds are.
         const char* build = std::getenv("CORAL_BUILD_DIR");
@@ -23,7 +23,7 @@ class SpecialSound : public test::ProgramFixture {
     }
 };
 
-TEST_F(SpecialSound, ThePluginManagersNodeIsThereFromTheStartAndTheEffectPlays) {
+TEST_F(OneEffectPlayer, ThePluginManagersNodeIsThereFromTheStartAndTheEffectPlays) {
     ASSERT_NE(FindNodeByPath(program_->GetEngine().Scenes(), platform::PluginManager::kNodeName), nullptr);
     engine::LogCapture logs;
     engine::AudioLog::Clear();
