@@ -1,0 +1,153 @@
+#include "engine/ui/hyphenation.h"
+
+#include <hyphen.h>
+#include <iconv.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/assets/builtin_resources.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+struct HyphenationRegistry {
+    std::map<std::string, std::string, std::less<>> overrides;
+    std::map<std::string, std::unique_ptr<Hyphenation>, std::less<>> loaded;  // null: none
+};
+
+HyphenationRegistry& Registry() {
+    static HyphenationRegistry r;
+    return r;
+}
+
+std::string FileOf(std::string_view resourcePath) {
+    HyphenationRegistry& r = Registry();
+    if (auto it = r.overrides.find(resourcePath); it != r.overrides.end()) return it->second;
+    auto path = BuiltinResources().Resolve(resourcePath, ResourceKind::Hyphenation);
+    return path ? path->string() : std::string();
+}
+
+// Lower case for the letters the pattern files know (their patterns are all lower case).
+char32_t Lower(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;          // À..Þ
+    if (c >= 0x410 && c <= 0x42F) return c + 32;                     // А..Я
+    if (c >= 0x400 && c <= 0x40F) return c + 80;                     // Ѐ..Џ
+    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x138 && c != 0x149) {
+        const bool oddLower = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (oddLower ? (c % 2 == 1) : (c % 2 == 0)) return c + 1;    // Latin Extended-A pairs
+    }
+    return c;
+}
+
+// One code point in UTF-8.
+void AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// `utf8` in `encoding`; false when a character has no place in it.
+bool Convert(const std::string& utf8, const std::string& encoding, std::string& out) {
+    iconv_t cd = iconv_open(encoding.c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    out.assign(utf8.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    size_t inLeft = utf8.size();
+    char* to = out.data();
+    size_t outLeft = out.size();
+    const size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<size_t>(-1) || inLeft != 0) return false;
+    out.resize(out.size() - outLeft);
+    return true;
+}
+
+}  // namespace
+
+const Hyphenation* Hyphenation::Get(std::string_view resourcePath) {
+    if (resourcePath.empty()) return nullptr;
+    HyphenationRegistry& r = Registry();
+    if (auto it = r.loaded.find(resourcePath); it != r.loaded.end()) return it->second.get();
+    std::unique_ptr<Hyphenation> made;
+    const std::string file = FileOf(resourcePath);
+    if (_HyphenDict* dict = file.empty() ? nullptr : hnj_hyphen_load(file.c_str())) {
+        made.reset(new Hyphenation());
+        made->dict_ = dict;
+        made->encoding_ = dict->cset[0] ? dict->cset : "ISO8859-1";
+    } else {
+        Log::Warning("Text: no hyphenation dictionary \"" + std::string(resourcePath) + "\"" +
+                     (file.empty() ? std::string() : " (" + file + " cannot be read)"));
+    }
+    return r.loaded.emplace(std::string(resourcePath), std::move(made)).first->second.get();
+}
+
+void Hyphenation::SetOverride(std::string resourcePath, std::string filePath) {
+    Registry().loaded.erase(resourcePath);
+    Registry().overrides[std::move(resourcePath)] = std::move(filePath);
+}
+
+void Hyphenation::ClearOverrides() {
+    HyphenationRegistry& r = Registry();
+    for (const auto& [path, file] : r.overrides) r.loaded.erase(path);
+    r.overrides.clear();
+}
+
+Hyphenation::~Hyphenation() {
+    if (dict_) hnj_hyphen_free(dict_);
+}
+
+void Hyphenation::Points(std::u32string_view word, std::vector<size_t>& points) const {
+    if (word.size() < 2) return;
+    const bool utf8 = encoding_ == "UTF-8";
+    // The word in the file's encoding, and where each character's last byte is in it.
+    std::string lowered, encoded;
+    std::vector<size_t> lastByte;
+    for (char32_t c : word) {
+        AppendUtf8(Lower(c), lowered);
+        if (utf8) lastByte.push_back(lowered.size() - 1);
+    }
+    if (utf8) {
+        encoded = lowered;
+    } else {
+        if (!Convert(lowered, encoding_, encoded) || encoded.size() != word.size()) return;
+        for (size_t i = 0; i < word.size(); ++i) lastByte.push_back(i);
+    }
+    std::vector<char> hyphens(encoded.size() + 5, '0');
+    char** rep = nullptr;
+    int* pos = nullptr;
+    int* cut = nullptr;
+    // Two letters at least on either side of a break; the files may ask for more.
+    if (hnj_hyphen_hyphenate3(dict_, encoded.data(), static_cast<int>(encoded.size()), hyphens.data(),
+                              nullptr, &rep, &pos, &cut, 2, 2, 2, 2) == 0) {
+        for (size_t i = 0; i + 1 < word.size(); ++i) {
+            const size_t b = lastByte[i];
+            // Odd: a break after this character. A break that changes the letters (the
+            // old German "Schiffahrt" -> "Schiff-fahrt") is left out.
+            if ((hyphens[b] - '0') % 2 == 1 && !(rep && rep[b])) points.push_back(i + 1);
+        }
+    }
+    if (rep) {
+        for (size_t i = 0; i < encoded.size(); ++i) std::free(rep[i]);
+        std::free(rep);
+    }
+    std::free(pos);
+    std::free(cut);
+}
+
+}  // namespace engine
