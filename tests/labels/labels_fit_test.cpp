@@ -2,7 +2,7 @@
 // game's window (768 x 1024, the canvas scaler's reference, so canvas pixels are screen pixels)
 // and on an upright phone (1080 x 1920: the same 768-wide canvas, taller, its glyphs rendered at
 // 1.4 times the size). Each label must be drawn at 14 canvas px or more, whole (no line lost),
-// its lines inside its box and its plate, and end a line only where the text allows: at a space
+// its lines inside its box and its plate and under no picture, and end a line only where the text allows: at a space
 // or line feed, after a hyphen between letters, at a dictionary hyphenation point (drawn with a
 // hyphen), or between the characters of scripts that break so (Chinese, Japanese, Korean); and a
 // label splits a word only when whole words fit no size of its best fit down to 14 px.
@@ -137,6 +137,23 @@ engine::Rect PlateOf(engine::Node* label, const engine::Rect& screen) {
     for (engine::Node* n = parent; n; n = n->GetParent())
         if (HasImage(n)) return WorldRect(n);
     return screen;
+}
+
+// The picture drawn over the label's lines ("" when none): a later sibling with a picture that
+// overlaps them (a picture drawn before the label, an icon beside it, is the layout's choice).
+std::string CoveringPicture(engine::Node* label, const engine::Rect& block) {
+    const auto& siblings = label->GetParent()->Children();
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [label](const auto& child) { return child.get() == label; });
+    for (++it; it != siblings.end(); ++it) {
+        engine::Node* sibling = it->get();
+        if (!sibling->IsActiveSelf() || !HasImage(sibling)) continue;
+        const engine::Rect r = WorldRect(sibling);
+        const bool apart = block.XMax() <= r.x || r.XMax() <= block.x || block.YMax() <= r.y ||
+                           r.YMax() <= block.y;
+        if (!apart) return sibling->GetName();
+    }
+    return "";
 }
 
 // The rectangle the label's lines take, in world coordinates.
@@ -316,6 +333,8 @@ TEST_P(LabelsFitTest, EveryLabelIsReadableWholeAndOnItsPlateInEveryLanguage) {
                         << shown << " runs out of its box";
                     EXPECT_TRUE(Inside(block, PlateOf(text->GetNode(), screen)))
                         << shown << " runs out of its plate";
+                    const std::string covering = CoveringPicture(text->GetNode(), block);
+                    EXPECT_TRUE(covering.empty()) << shown << " is under the picture \"" << covering << "\"";
                     // Words are hyphenated only once whole words fit no size down to the floor.
                     if (text->ShownLongWords() != engine::LongWords::KeepWhole) {
                         EXPECT_TRUE(text->resizeTextForBestFit && text->resizeTextMinSize <= kReadableSize)
