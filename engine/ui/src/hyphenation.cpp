@@ -18,20 +18,20 @@ struct HyphenationRegistry {
     std::map<std::string, std::unique_ptr<Hyphenation>, std::less<>> loaded;  // null: none
 };
 
-HyphenationRegistry& Registry() {
+HyphenationRegistry& Dictionaries() {
     static HyphenationRegistry r;
     return r;
 }
 
-std::string FileOf(std::string_view resourcePath) {
-    HyphenationRegistry& r = Registry();
+std::string DictionaryFile(std::string_view resourcePath) {
+    HyphenationRegistry& r = Dictionaries();
     if (auto it = r.overrides.find(resourcePath); it != r.overrides.end()) return it->second;
     auto path = BuiltinResources().Resolve(resourcePath, ResourceKind::Hyphenation);
     return path ? path->string() : std::string();
 }
 
 // Lower case for the letters the pattern files know (their patterns are all lower case).
-char32_t Lower(char32_t c) {
+char32_t LowerLetter(char32_t c) {
     if (c >= U'A' && c <= U'Z') return c + 32;
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;          // À..Þ
     if (c >= 0x410 && c <= 0x42F) return c + 32;                     // А..Я
@@ -44,7 +44,7 @@ char32_t Lower(char32_t c) {
 }
 
 // One code point in UTF-8.
-void AppendUtf8(char32_t c, std::string& out) {
+void AppendCodeUtf8(char32_t c, std::string& out) {
     if (c < 0x80) {
         out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -63,7 +63,7 @@ void AppendUtf8(char32_t c, std::string& out) {
 }
 
 // `utf8` in `encoding`; false when a character has no place in it.
-bool Convert(const std::string& utf8, const std::string& encoding, std::string& out) {
+bool ToEncoding(const std::string& utf8, const std::string& encoding, std::string& out) {
     iconv_t cd = iconv_open(encoding.c_str(), "UTF-8");
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
     out.assign(utf8.size() * 4 + 4, '\0');
@@ -82,10 +82,10 @@ bool Convert(const std::string& utf8, const std::string& encoding, std::string& 
 
 const Hyphenation* Hyphenation::Get(std::string_view resourcePath) {
     if (resourcePath.empty()) return nullptr;
-    HyphenationRegistry& r = Registry();
+    HyphenationRegistry& r = Dictionaries();
     if (auto it = r.loaded.find(resourcePath); it != r.loaded.end()) return it->second.get();
     std::unique_ptr<Hyphenation> made;
-    const std::string file = FileOf(resourcePath);
+    const std::string file = DictionaryFile(resourcePath);
     if (_HyphenDict* dict = file.empty() ? nullptr : hnj_hyphen_load(file.c_str())) {
         made.reset(new Hyphenation());
         made->dict_ = dict;
@@ -98,12 +98,12 @@ const Hyphenation* Hyphenation::Get(std::string_view resourcePath) {
 }
 
 void Hyphenation::SetOverride(std::string resourcePath, std::string filePath) {
-    Registry().loaded.erase(resourcePath);
-    Registry().overrides[std::move(resourcePath)] = std::move(filePath);
+    Dictionaries().loaded.erase(resourcePath);
+    Dictionaries().overrides[std::move(resourcePath)] = std::move(filePath);
 }
 
 void Hyphenation::ClearOverrides() {
-    HyphenationRegistry& r = Registry();
+    HyphenationRegistry& r = Dictionaries();
     for (const auto& [path, file] : r.overrides) r.loaded.erase(path);
     r.overrides.clear();
 }
@@ -119,13 +119,13 @@ void Hyphenation::Points(std::u32string_view word, std::vector<size_t>& points) 
     std::string lowered, encoded;
     std::vector<size_t> lastByte;
     for (char32_t c : word) {
-        AppendUtf8(Lower(c), lowered);
+        AppendCodeUtf8(LowerLetter(c), lowered);
         if (utf8) lastByte.push_back(lowered.size() - 1);
     }
     if (utf8) {
         encoded = lowered;
     } else {
-        if (!Convert(lowered, encoding_, encoded) || encoded.size() != word.size()) return;
+        if (!ToEncoding(lowered, encoding_, encoded) || encoded.size() != word.size()) return;
         for (size_t i = 0; i < word.size(); ++i) lastByte.push_back(i);
     }
     std::vector<char> hyphens(encoded.size() + 5, '0');

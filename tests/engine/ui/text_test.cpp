@@ -318,6 +318,7 @@ TEST_F(TextTest, LongLabelsShrinkThenWrapThenHyphenateButNeverCutAWord) {
         t->hyphenation = c.hyphenation;
         Step();
         Frame();
+        if (c.way == LongWords::Hyphenate) SaveIfAsked(("hyphenated_" + std::to_string(&c - cases)).c_str());
         EXPECT_EQ(t->ShownLongWords(), c.way);
         EXPECT_GE(t->ShownFontSize(), 14);
         EXPECT_GE(t->LineCount(), c.minLines);
