@@ -26,6 +26,7 @@
 #include "engine/assets/layout_loader.h"
 #include "engine/core/destroy.h"
 #include "engine/core/instantiate.h"
+#include "engine/host/advert_page.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/hyphenation.h"
 #include "engine/ui/text.h"
@@ -237,6 +238,35 @@ struct StandInSprites {
     ~StandInSprites() { engine::Sprite::SetResolver(nullptr); }
 };
 
+// Every rule of the check, for one label as the last frame drew it.
+void CheckLabel(engine::Text& text, engine::Node* root, std::string_view language, float scale,
+                const engine::Rect& screen) {
+    engine::Node* node = text.GetNode();
+    const std::string shown = PathBelow(node, root) + " in " + std::string(language) + " \"" +
+                              text.GetText() + "\"";
+    if (text.GetText().empty()) {
+        ADD_FAILURE() << shown << ": no text";
+        return;
+    }
+    EXPECT_GE(text.ShownFontSize(), kReadableSize) << shown << " is too small";
+    EXPECT_TRUE(AllShown(text)) << shown << " loses lines";
+    const engine::Rect block = DrawnBlock(text, scale);
+    EXPECT_TRUE(Inside(block, WorldRect(node))) << shown << " runs out of its box";
+    EXPECT_TRUE(Inside(block, PlateOf(node, screen))) << shown << " runs out of its plate";
+    const std::string covering = CoveringPicture(node, block);
+    EXPECT_TRUE(covering.empty()) << shown << " is under the picture \"" << covering << "\"";
+    // Words are split only once whole words fit no size down to the floor.
+    if (text.ShownLongWords() != engine::LongWords::KeepWhole) {
+        EXPECT_TRUE(text.resizeTextForBestFit && text.resizeTextMinSize <= kReadableSize)
+            << shown << " splits its words without first shrinking to " << kReadableSize
+            << " px (give it best fit down to " << kReadableSize << ")";
+    }
+    for (size_t i = 0; i + 1 < text.ShownLines().size(); ++i) {
+        const std::string why = BadBreak(text, i);
+        EXPECT_TRUE(why.empty()) << shown << ": line " << i + 1 << ": " << why;
+    }
+}
+
 TEST(LabelTable, EveryLabelOfEveryLayoutAndEveryTextIdIsListed) {
     const StandInSprites sprites;
     const json& table = Table();
@@ -322,34 +352,65 @@ TEST_P(LabelsFitTest, EveryLabelIsReadableWholeAndOnItsPlateInEveryLanguage) {
                 }
                 Step();
                 Frame();
-                for (auto& [text, samples] : drawn) {
-                    const std::string shown = PathBelow(text->GetNode(), root) + " in " +
-                                              std::string(language.name) + " \"" + text->GetText() + "\"";
-                    ASSERT_FALSE(text->GetText().empty()) << shown << ": no text";
-                    EXPECT_GE(text->ShownFontSize(), kReadableSize) << shown << " is too small";
-                    EXPECT_TRUE(AllShown(*text)) << shown << " loses lines";
-                    const engine::Rect block = DrawnBlock(*text, scale);
-                    EXPECT_TRUE(Inside(block, WorldRect(text->GetNode())))
-                        << shown << " runs out of its box";
-                    EXPECT_TRUE(Inside(block, PlateOf(text->GetNode(), screen)))
-                        << shown << " runs out of its plate";
-                    const std::string covering = CoveringPicture(text->GetNode(), block);
-                    EXPECT_TRUE(covering.empty()) << shown << " is under the picture \"" << covering << "\"";
-                    // Words are hyphenated only once whole words fit no size down to the floor.
-                    if (text->ShownLongWords() != engine::LongWords::KeepWhole) {
-                        EXPECT_TRUE(text->resizeTextForBestFit && text->resizeTextMinSize <= kReadableSize)
-                            << shown << " splits its words without first shrinking to "
-                            << kReadableSize << " px (give it best fit down to " << kReadableSize << ")";
-                    }
-                    for (size_t i = 0; i + 1 < text->ShownLines().size(); ++i) {
-                        const std::string why = BadBreak(*text, i);
-                        EXPECT_TRUE(why.empty()) << shown << ": line " << i + 1 << ": " << why;
-                    }
-                }
+                for (auto& [text, samples] : drawn) CheckLabel(*text, root, language.name, scale, screen);
             }
         }
         engine::Destroy(root);
         Step();
+    }
+}
+
+// The desktop's advert page, built in code (engine/host), with the texts of each of its labels.
+TEST_P(LabelsFitTest, TheAdvertPagesLabelsAreReadableWholeAndOnTheirPlatesInEveryLanguage) {
+    struct Label {
+        const char* path;
+        std::vector<std::string> texts;
+    };
+    const struct {
+        engine::host::AdvertKind kind;
+        std::vector<Label> labels;
+    } pages[] = {
+        {engine::host::AdvertKind::RewardedVideo,
+         {{"panel/title", {"adtitle_reward"}},
+          {"panel/message", {"admessage_reward", "admessage_done"}},
+          {"panel/countdown", {"=5"}},
+          {"panel/close/txt", {"adclose"}}}},
+        {engine::host::AdvertKind::Interstitial,
+         {{"panel/title", {"adtitle_break"}},
+          {"panel/message", {"admessage_break"}},
+          {"panel/countdown", {"=5"}},
+          {"panel/close/txt", {"adclose"}}}},
+    };
+    const float scale = canvas_->ScaleFactor();
+    const engine::Rect screen = WorldRect(canvasNode_);
+    for (const auto& page : pages) {
+        for (const ui::LanguageEntry& language : ui::Languages()) {
+            engine::Node* root = scene_->CreateRoot(engine::host::kAdvertPageNode);
+            auto dress = [&language](engine::Text& label, const std::string& sample) {
+                label.SetText(Shows(sample, language.name));
+                label.font = std::string(language.font);
+                label.hyphenation = std::string(language.hyphenation);
+            };
+            root->AddComponent<engine::host::AdvertPage>()->Open(
+                page.kind, engine::host::AdvertAnswer::Silent,
+                [&dress](std::string_view key, engine::Text& label) {
+                    dress(label, std::string(key));
+                    return true;
+                });
+            for (size_t round = 0; round < 2; ++round) {
+                for (const Label& l : page.labels) {
+                    auto* text = root->Find(l.path)->GetComponent<engine::Text>();
+                    dress(*text, l.texts[std::min(round, l.texts.size() - 1)]);
+                }
+                Step();
+                Frame();
+                for (const Label& l : page.labels)
+                    CheckLabel(*root->Find(l.path)->GetComponent<engine::Text>(), root, language.name,
+                               scale, screen);
+            }
+            engine::Destroy(root);
+            Step();
+        }
     }
 }
 
