@@ -36,6 +36,7 @@ char32_t LowerLetter(char32_t c) {
     if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;          // À..Þ
     if (c >= 0x410 && c <= 0x42F) return c + 32;                     // А..Я
     if (c >= 0x400 && c <= 0x40F) return c + 80;                     // Ѐ..Џ
+    if (c == 0x178) return 0xFF;                                     // Ÿ
     if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x138 && c != 0x149) {
         const bool oddLower = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
         if (oddLower ? (c % 2 == 1) : (c % 2 == 0)) return c + 1;    // Latin Extended-A pairs

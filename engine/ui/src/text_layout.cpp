@@ -73,21 +73,34 @@ float WidthOf(const std::u32string& text, size_t from, size_t to,
 }
 
 // Ends `line` (starting at line.begin) inside the word it starts with, at the last dictionary
-// point where the part and a hyphen fit `maxWidth`. False when no point fits.
+// point where the part and a hyphen fit `maxWidth`. The word runs to the next space; its runs of
+// letters are hyphenated each ("d’utilisation": "utilisation"; "(Datenschutz)": "Datenschutz").
+// False when no point fits.
 bool Hyphenate(const std::u32string& text, float maxWidth,
                const std::function<float(char32_t, char32_t)>& advance, const HyphenPoints& points,
                TextLine& line) {
     if (!points) return false;
-    size_t first = line.begin;  // the word's letters, after an opening quote or bracket
-    while (first < text.size() && !IsWordLetter(text[first]) && !IsSpace(text[first])) ++first;
-    size_t last = first;
-    while (last < text.size() && IsWordLetter(text[last])) ++last;
-    if (last - first < 2) return false;
-    std::vector<size_t> at;
-    points(std::u32string_view(text).substr(first, last - first), at);
-    for (auto it = at.rbegin(); it != at.rend(); ++it) {
-        if (*it == 0 || *it >= last - first) continue;
-        const size_t end = first + *it;
+    size_t wordEnd = line.begin;
+    while (wordEnd < text.size() && !IsSpace(text[wordEnd]) && text[wordEnd] != U'\n') ++wordEnd;
+    std::vector<size_t> at, found;  // found: positions in `text`, increasing
+    for (size_t first = line.begin; first < wordEnd;) {
+        if (!IsWordLetter(text[first])) {
+            ++first;
+            continue;
+        }
+        size_t last = first;
+        while (last < wordEnd && IsWordLetter(text[last])) ++last;
+        if (last - first >= 2) {
+            at.clear();
+            points(std::u32string_view(text).substr(first, last - first), at);
+            for (size_t p : at)
+                if (p > 0 && p < last - first) found.push_back(first + p);
+        }
+        first = last;
+    }
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        const size_t end = *it;
+        if (end <= line.begin) continue;
         const float width = WidthOf(text, line.begin, end, advance) + advance(text[end - 1], kHyphenSign);
         if (width > maxWidth) continue;
         line.end = end;

@@ -179,16 +179,31 @@ TEST(TextLayout, BreaksAtSpacesAndBetweenIdeographs) {
     }
 }
 
+// Code points of the basic plane back to UTF-8.
+std::string Utf8(const std::u32string& codes) {
+    std::string utf8;
+    for (char32_t c : codes) {
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
 // Lines as strings, a hyphenated line ending in "-".
 std::vector<std::string> Broken(const std::string& utf8, float width, const BreakRules& rules) {
     auto ten = [](char32_t, char32_t) { return 10.0f; };
     const std::u32string text = DecodeUtf8(utf8);
     std::vector<std::string> lines;
-    for (const TextLine& l : BreakLines(text, width, ten, rules)) {
-        std::string line;
-        for (size_t i = l.begin; i < l.end; ++i) line += static_cast<char>(text[i]);
-        lines.push_back(line + (l.hyphen ? "-" : ""));
-    }
+    for (const TextLine& l : BreakLines(text, width, ten, rules))
+        lines.push_back(Utf8(text.substr(l.begin, l.end - l.begin)) + (l.hyphen ? "-" : ""));
     return lines;
 }
 
@@ -197,6 +212,7 @@ TEST(TextLayout, LongWordsStayWholeOrHyphenateAtTheirPointsOrAreCutAsTheRulesSay
     auto points = [](std::u32string_view word, std::vector<size_t>& at) {
         if (word == U"datenschutz") at = {5};
         if (word == U"erklaerung") at = {2, 6};
+        if (word == U"utilisation") at = {1, 3, 5, 7};
     };
     const BreakRules whole{LongWords::KeepWhole, {}};
     const BreakRules hyphen{LongWords::Hyphenate, points};
@@ -215,6 +231,7 @@ TEST(TextLayout, LongWordsStayWholeOrHyphenateAtTheirPointsOrAreCutAsTheRulesSay
         {"erklaerung", 40, &hyphen, {"er-", "klaerung"}},
         {"die erklaerung", 80, &hyphen, {"die", "erklae-", "rung"}},  // a word moves down first
         {"(datenschutz)", 80, &hyphen, {"(daten-", "schutz)"}},     // points of the letters only
+        {"d’utilisation", 80, &hyphen, {"d’utili-", "sation"}},     // the letters after an apostrophe
         {"abc defgh", 100, &hyphen, {"abc defgh"}},                 // fits: nothing to do
         {"datenschutz", 80, &cut, {"datensch", "utz"}},
         {"E-Mail-Adresse", 80, &whole, {"E-Mail-", "Adresse"}},     // after a joining hyphen
@@ -248,16 +265,7 @@ std::string Hyphenated(const char* dictionary, const std::string& word) {
         if (std::find(at.begin(), at.end(), i) != at.end()) out += U'-';
         out += codes[i];
     }
-    std::string utf8;
-    for (char32_t c : out) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
+    return Utf8(out);
 }
 
 TEST_F(HyphenationTest, FindsTheDictionaryPointsOfWordsInTheirFilesEncodings) {
