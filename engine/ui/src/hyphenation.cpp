@@ -8,6 +8,7 @@
 
 #include "engine/assets/builtin_resources.h"
 #include "engine/core/log.h"
+#include "engine/text/utf16.h"
 
 namespace engine {
 
@@ -42,25 +43,6 @@ char32_t LowerLetter(char32_t c) {
         if (oddLower ? (c % 2 == 1) : (c % 2 == 0)) return c + 1;    // Latin Extended-A pairs
     }
     return c;
-}
-
-// One code point in UTF-8.
-void AppendCodeUtf8(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // `utf8` in `encoding`; false when a character has no place in it.
@@ -117,12 +99,16 @@ void Hyphenation::Points(std::u32string_view word, std::vector<size_t>& points) 
     if (word.size() < 2) return;
     const bool utf8 = encoding_ == "UTF-8";
     // The word in the file's encoding, and where each character's last byte is in it.
-    std::string lowered, encoded;
+    std::u32string lowerCodes(word);
+    for (char32_t& c : lowerCodes) c = LowerLetter(c);
+    const std::string lowered = CodePointsToUtf8(lowerCodes);
+    std::string encoded;
     std::vector<size_t> lastByte;
-    for (char32_t c : word) {
-        AppendCodeUtf8(LowerLetter(c), lowered);
-        if (utf8) lastByte.push_back(lowered.size() - 1);
-    }
+    if (utf8)
+        for (size_t i = 0, end = 0; i < lowerCodes.size(); ++i) {
+            end += CodePointsToUtf8(std::u32string_view(lowerCodes).substr(i, 1)).size();
+            lastByte.push_back(end - 1);
+        }
     if (utf8) {
         encoded = lowered;
     } else {

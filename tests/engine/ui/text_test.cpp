@@ -4,6 +4,7 @@
 
 #include "engine/core/destroy.h"
 
+#include "engine/text/utf16.h"
 #include "engine/ui/hyphenation.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
@@ -179,23 +180,7 @@ TEST(TextLayout, BreaksAtSpacesAndBetweenIdeographs) {
     }
 }
 
-// Code points of the basic plane back to UTF-8.
-std::string Utf8(const std::u32string& codes) {
-    std::string utf8;
-    for (char32_t c : codes) {
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
+std::string Utf8(const std::u32string& codes) { return CodePointsToUtf8(codes); }
 
 // Lines as strings, a hyphenated line ending in "-".
 std::vector<std::string> Broken(const std::string& utf8, float width, const BreakRules& rules) {
