@@ -4,6 +4,10 @@
 // is drawn on it, in every language, is the label check's (tests/labels).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "engine/core/instantiate.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
+#include "game/language/language_manager.h"
 #include "tests/engine/ui/screen_ui_test.h"
 #include "tests/game/home/hub/hub_fixture.h"
 
@@ -59,6 +64,28 @@ class HubLabelsTest : public engine::test::ScreenUiTest {
     engine::ScopedPrefsStore store;
     engine::LayoutResult layout_;
 };
+
+// The label check draws the hub's labels with the texts its table lists: the table must say
+// what the hub really shows.
+TEST_P(HubLabelsTest, TheLabelTableListsTheTextsTheHubShows) {
+    ASSERT_TRUE(layout_.IsOk());
+    const char* src = std::getenv("CORAL_SOURCE_DIR");
+    std::ifstream in(std::string(src ? src : CORAL_TEST_SOURCE_DIR) + "/tests/labels/label_texts.json");
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false, true);
+    ASSERT_FALSE(table.is_discarded());
+    const nlohmann::json hubLabels = table["labels"]["layouts/main/UI.json"];
+    engine::Node* hub = OpenHub("English");
+    for (const auto& [path, id] : kHubLabels) {
+        ASSERT_TRUE(hubLabels.contains(path)) << path;
+        const auto listed = hubLabels[path].get<std::vector<std::string>>();
+        EXPECT_NE(std::find(listed.begin(), listed.end(), id), listed.end())
+            << path << " shows \"" << id << "\", which the label table leaves out";
+        EXPECT_EQ(hub->Find(path)->GetComponent<engine::Text>()->GetText(),
+                  ui::LanguageManager::Instance().GetEnglishStr(id))
+            << path;
+    }
+    CloseHub(hub);
+}
 
 TEST_P(HubLabelsTest, PlatesHoldTheirLabelsAndCoverNoNeighbour) {
     ASSERT_TRUE(layout_.IsOk());
