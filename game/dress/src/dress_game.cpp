@@ -31,7 +31,7 @@ void DressGame::Awake() {
     engine::Node* root = GetNode();
     engine::Node* stage = root->FindChild("stage");
     if (!stage) {
-        engine::Log::Warning("DressGame: no \"stage\" node; the doll stands on the Game root");
+        engine::Log::Warning("DressGame: the \"stage\" node is missing; the doll stands on the Game root");
         stage = root;
     }
     engine::Node* doll = stage->FindChild("model");
@@ -55,8 +55,8 @@ void DressGame::Awake() {
     BGTrans = engine::Handle<engine::Node>(root->FindChild("bg"));
     if (engine::Node* shot = root->FindChild("shotFun"))
         shotCon = engine::Handle<pictures::ShotFun>(shot->GetComponent<pictures::ShotFun>());
-    if (!heartTrans) engine::Log::Warning("DressGame: no \"heart\" node");
-    if (!shotCon) engine::Log::Warning("DressGame: no \"shotFun\" screenshot component");
+    if (!heartTrans) engine::Log::Warning("DressGame: the \"heart\" node is missing");
+    if (!shotCon) engine::Log::Warning("DressGame: the \"shotFun\" screenshot component is missing");
 }
 
 void DressGame::Start() {

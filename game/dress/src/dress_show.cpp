@@ -2,6 +2,8 @@
 // off (lists, tabs, slider and the makeup button go; the camera and the gallery come), the second
 // goes home; the camera's picture page with saving and sharing; the makeup studio and the quit
 // button.
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/tween/tween_preset.h"
@@ -19,6 +21,9 @@
 namespace dress {
 
 namespace {
+
+// What the page shows over the doll in showing-off mode.
+constexpr const char* kHiddenForPicture[] = {"quitBtn", "Common", "SaveBtn", "CamBtn", "galleryBtn"};
 
 // Every way out goes through the loading screen with the advert pacing flag.
 void Leave(const std::string& scene) {
@@ -54,7 +59,16 @@ void DressUI::CamBtnClick() {
     DressGame* game = gameC.Get();
     engine::Node* page = shotPage.Get();
     if (!game || !page) return;
+    // The picture shows the doll and her background: the page's buttons step aside while the
+    // screen is drawn for it.
+    std::vector<engine::Node*> hidden;
+    for (const char* path : kHiddenForPicture)
+        if (engine::Node* node = At(path); node && node->IsActiveSelf()) {
+            node->SetActive(false);
+            hidden.push_back(node);
+        }
     engine::TexturePtr picture = game->GetSaveTex();
+    for (engine::Node* node : hidden) node->SetActive(true);
     if (!picture) return;
     // The picture before goes now: only the one on the page is kept.
     shotSprite_.reset();

@@ -65,7 +65,7 @@ void DressUI::Awake() {
     if (engine::Node* slider = At("Slider"))
         sliderTrans = engine::Handle<engine::Slider>(slider->GetComponent<engine::Slider>());
     if (!shotPage || !alltoggle || !allChoose || !sliderTrans)
-        engine::Log::Warning("DressUI: the page lacks one of shotPage, alltoggle, allchoose, Slider");
+        engine::Log::Warning("DressUI: one of shotPage, alltoggle, allchoose, Slider is missing");
 
     allDress.clear();
     allScroll.clear();
@@ -77,7 +77,7 @@ void DressUI::Awake() {
         ui::ScrollView* list = listNode ? listNode->GetComponent<ui::ScrollView>() : nullptr;
         allScroll.push_back(engine::Handle<ui::ScrollView>(list));
         if (!list) {
-            engine::Log::Warning("DressUI: no item list \"allchoose/" + word + "\"");
+            engine::Log::Warning("DressUI: the item list \"allchoose/" + word + "\" is missing");
             continue;
         }
         if (engine::Node* marker = listNode->FindChild("choose")) {
@@ -153,7 +153,7 @@ void DressUI::BindTabs() {
     for (const std::string& word : allDress) {
         engine::Toggle* tab = TabOf(word);
         if (!tab) {
-            engine::Log::Warning("DressUI: no tab \"alltoggle/" + word + "\"");
+            engine::Log::Warning("DressUI: the tab \"alltoggle/" + word + "\" is missing");
             continue;
         }
         const engine::Handle<DressUI> self(this);
