@@ -13,6 +13,7 @@
 #include "game/pages/ui_manager.h"
 #include "game/records/game_data.h"
 #include "game/records/lock_data.h"
+#include "game/resources/resources_manager.h"
 
 namespace dress {
 
@@ -95,6 +96,8 @@ void DressUI::StartGiftCheck() {
 
 void DressUI::GiftCheckAnswered(const std::optional<platform::ExtConfig>& config) {
     if (!config) return;
+    // Late too: the studio is being left (its scene's pictures may be gone already).
+    if (shell::ResourcesManager::CurrentSceneName() == "loading") return;
     const std::string value = platform::FindExtValue(*config, platform::kLaybackShowKey).value_or("0");
     engine::Log::Info("--------->" + value);
     if (value != "1") return;
