@@ -50,10 +50,13 @@ float AlphaOf(const SceneHarness& h, const std::string& path) {
 
 // A returning player who has seen today's tips and calendar: the home opens no page by itself.
 BootSetup QuietHome() {
-    BootSetup setup = ReturningPlayer();
-    setup.strings.emplace_back("BtntipTime", "2025/06/01");
-    setup.strings.emplace_back("DailyRewardPageTime", "2025/06/01");
-    setup.ints.emplace_back("GetDailyReward1", 1);
+    return ReturningPlayer();
+}
+
+// A returning player on a new day: nothing of today was seen yet.
+BootSetup NewDay() {
+    BootSetup setup;
+    setup.ints.emplace_back("isShowFirstTip", 1);
     return setup;
 }
 
@@ -64,7 +67,7 @@ void CloseCalendar(SceneHarness& h) {
 
 TEST(RewardsScene, ANewDayOpensTheCardsAndTheCalendarAndACardTurnsOnce) {
     SceneHarness h;
-    ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
+    ASSERT_TRUE(h.BootIntoMain(NewDay()));
     h.Step(0.5);
     EXPECT_TRUE(h.Active(kSeven)) << "day 1 is offered to a new player";
     EXPECT_TRUE(h.Active(kCards)) << "a first visit opens the daily cards";
@@ -175,7 +178,7 @@ TEST(RewardsScene, TheCardsStayForSevenHoursFiftyNineAndAreDealtAnewAtEight) {
 }
 
 TEST(RewardsScene, TheCalendarGivesEachDayOnceAndKeepsALevelledPet) {
-    BootSetup setup = ReturningPlayer();
+    BootSetup setup = NewDay();
     setup.strings.emplace_back("BtntipTime", "2025/06/01");
     setup.clock = "2025/06/01 23:59:00";
     SceneHarness h;
