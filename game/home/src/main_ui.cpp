@@ -211,7 +211,9 @@ void MainUI::Start() {
         SetActiveAt(std::string("BtnContainer/") + button + "/tip",
                     engine::Prefs::GetInt(key) != 1);
     InvokeRepeating("ShowGameTip", 4.0f, 5.0f);
-    if (engine::Node* seven = At("dailyRewardPageSeven"))
+    // The first-run tutorial points at the food button under the pages: the calendar and the
+    // cards wait for a later visit (or their buttons) then.
+    if (engine::Node* seven = At("dailyRewardPageSeven"); seven && !TutorialShowing())
         if (auto* calendar = seven->GetComponent<rewards::DailyRewardPageUI>()) calendar->ShowPage();
     SetActiveAt("BtnContainer/onlinegiftBtn/tip", records::LockData::Instance().RewardType != 0);
     SetLabels();
@@ -268,15 +270,20 @@ void MainUI::StartFirstVisit() {
     if (engine::Node* tipFish = game ? game->Find("BG/tipfish") : nullptr) tipFish->SetActive(true);
 }
 
+bool MainUI::TutorialShowing() const {
+    const engine::Node* mask = At("guidemask");
+    return mask && mask->IsActiveSelf();
+}
+
 void MainUI::StartDailyTips() {
     const std::string stamp = engine::Prefs::GetString(kTipDayKey);
     const bool haveStamp = records::ParseStamp(stamp).has_value();
     const engine::DateTime now = Now();
     if (haveStamp && IsLaterDay(stamp, now)) {
         for (const auto& [button, key] : kDailyTips) engine::Prefs::SetInt(key, 0);
-        OpenDailyCards();
+        if (!TutorialShowing()) OpenDailyCards();
     } else if (!haveStamp) {
-        OpenDailyCards();
+        if (!TutorialShowing()) OpenDailyCards();
     }
     // Stored on every start, so a stamp in the future (the clock was turned back) is mended.
     engine::Prefs::SetString(kTipDayKey, now.FormatDay());

@@ -39,11 +39,9 @@ TEST_F(HubTest, FindsEveryNodeItWorksWithAndStartsWithItsPagesHidden) {
     EXPECT_TRUE(h.gameC.Get() == nullptr) << "the bare Game root carries no tank";
     for (const char* hidden :
          {"sellPage", "cleanRewardPage", "RewardPage", "privacyTxt", "connectPage", "DeleteBtn",
-          "changeBtn", "suitPage", "shop", "decorshop",
+          "changeBtn", "suitPage", "dailyRewardPage", "dailyRewardPageSeven", "shop", "decorshop",
           "childPage", "gamePage", "onlinegiftPage", "tiphand2", "Common/gold/pos/gold"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
-    EXPECT_TRUE(Shown("dailyRewardPage") && Shown("dailyRewardPageSeven"))
-        << "a new player is offered the day's cards and the calendar's day 1";
     for (const char* shown :
          {"BtnContainer/food", "BtnContainer/medicine", "BtnContainer/sponge",
           "BtnContainer/fishnet", "BtnContainer/goldBtn/main/Btnstar", "Common/gold/pos",
@@ -121,6 +119,19 @@ TEST_F(HubTest, LaterVisitsKeepTheTutorialFishAndTheHandsHidden) {
     EXPECT_FALSE(Shown("BtnContainer/makeBtn/hand"));
     EXPECT_FALSE(game->Find("BG/tipfish")->IsActiveSelf());
     EXPECT_FALSE(hub->isShowhand);
+}
+
+TEST_F(HubTest, TheTutorialVisitOpensNoRewardPageTheNextVisitOffersTheCalendar) {
+    Open();
+    ASSERT_TRUE(Shown("guidemask"));
+    EXPECT_FALSE(Shown("dailyRewardPage"));
+    EXPECT_FALSE(Shown("dailyRewardPageSeven"));
+    engine::Destroy(ui);
+    engine.Step(0.05);
+    Open();
+    EXPECT_FALSE(Shown("guidemask"));
+    EXPECT_TRUE(Shown("dailyRewardPageSeven")) << "day 1 waits for the player";
+    EXPECT_FALSE(Shown("dailyRewardPage")) << "the day's cards stay behind their button";
 }
 
 TEST_F(HubTest, DailyTipsComeBackOnANewCalendarDay) {

@@ -167,6 +167,8 @@ class MainUI : public records::CommonUI {
     template <typename Page>
     Page* PageOf(const engine::Handle<engine::Node>& page) const;
     void OpenDailyCards();
+    // The first-run tutorial's mask is up.
+    bool TutorialShowing() const;
 
     uint64_t rewardListener_ = 0;
     bool tutorialHandWaits_ = false;
