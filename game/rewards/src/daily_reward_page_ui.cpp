@@ -20,7 +20,7 @@
 namespace rewards {
 namespace {
 
-constexpr const char* kDayKey = "DailyRewardPageTime";
+constexpr const char* kCalendarDayKey = "DailyRewardPageTime";
 
 std::string ClaimKey(int day) { return "GetDailyReward" + std::to_string(day); }
 
@@ -52,7 +52,7 @@ engine::Node* DailyRewardPageUI::Tick(int day) const {
 void DailyRewardPageUI::ShowPage() {
     const std::array<bool, kCalendarDays> claimed = Claimed();
     const std::optional<int> day =
-        OfferedCalendarDay(engine::Prefs::GetString(kDayKey), claimed, records::LocalNow());
+        OfferedCalendarDay(engine::Prefs::GetString(kCalendarDayKey), claimed, records::LocalNow());
     if (!day) {
         rewardDay = -1;
         return;
@@ -134,7 +134,7 @@ void DailyRewardPageUI::OnDestroy() {
 bool DailyRewardPageUI::Claim(int day) {
     if (day < 1 || day > kCalendarDays || engine::Prefs::GetInt(ClaimKey(day)) == 1) return false;
     engine::Prefs::SetInt(ClaimKey(day), 1);
-    engine::Prefs::SetString(kDayKey, records::TodayStamp());
+    engine::Prefs::SetString(kCalendarDayKey, records::TodayStamp());
     const CalendarPrize& prize = CalendarPrizeOf(day);
     engine::Node* from = GetNode()->Find("alltxt/" + std::to_string(day));
     PayGold(GetNode(), prize.gold, from);

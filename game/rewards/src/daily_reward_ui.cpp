@@ -23,11 +23,11 @@
 namespace rewards {
 namespace {
 
-constexpr const char* kTimeKey = "DailyRewardTime";
-constexpr const char* kClickKey = "dailyClickNum";
-constexpr const char* kGetKey = "dailyGetBtnClick";
-constexpr const char* kAdKey = "dailyADClick";
-constexpr const char* kFirstKey = "isFirstDailyReward";
+constexpr const char* kCardTimeKey = "DailyRewardTime";
+constexpr const char* kCardClickKey = "dailyClickNum";
+constexpr const char* kCardGetKey = "dailyGetBtnClick";
+constexpr const char* kCardAdKey = "dailyADClick";
+constexpr const char* kCardFirstKey = "isFirstDailyReward";
 
 std::string PrizeKey(int n) { return "dailyReward" + std::to_string(n); }
 std::string PrizeNumKey(int n) { return PrizeKey(n) + "Num"; }
@@ -114,8 +114,8 @@ void DailyRewardUI::ShowAt(const char* path, bool shown) const {
 
 void DailyRewardUI::Refresh() {
     ResetCards();
-    if (CardsDue(engine::Prefs::GetString(kTimeKey), records::LocalNow())) Deal();
-    const int turned = engine::Prefs::GetInt(kClickKey);
+    if (CardsDue(engine::Prefs::GetString(kCardTimeKey), records::LocalNow())) Deal();
+    const int turned = engine::Prefs::GetInt(kCardClickKey);
     if (turned < 1 || turned > 3) return;
     // A card was turned in this period: none other can be.
     SetCardsEnabled(false);
@@ -123,11 +123,11 @@ void DailyRewardUI::Refresh() {
     ShowAt("txt", false);
     ShowAt("part", false);
     DrawPictures(turned);
-    if (engine::Prefs::GetInt(kAdKey) == 1) {
+    if (engine::Prefs::GetInt(kCardAdKey) == 1) {
         for (int n = 1; n <= 3; ++n) ShowOpen(n, true);
         return;
     }
-    const bool paid = engine::Prefs::GetInt(kGetKey) == 1;
+    const bool paid = engine::Prefs::GetInt(kCardGetKey) == 1;
     ShowOpen(turned, paid);
     Show(BtnAD.Get(), true);
     // The game ended between the turn and its payout: the prize waits on "getBtn".
@@ -136,8 +136,8 @@ void DailyRewardUI::Refresh() {
 
 void DailyRewardUI::Deal() {
     std::array<Prize, 3> prizes;
-    if (engine::Prefs::GetInt(kFirstKey) == 0) {
-        engine::Prefs::SetInt(kFirstKey, 1);
+    if (engine::Prefs::GetInt(kCardFirstKey) == 0) {
+        engine::Prefs::SetInt(kCardFirstKey, 1);
         prizes = StarterCards();
     } else {
         records::LockData& locks = records::LockData::Instance();
@@ -150,10 +150,10 @@ void DailyRewardUI::Deal() {
         engine::Prefs::SetString(PrizeKey(n), prizes[static_cast<size_t>(n - 1)].word);
         engine::Prefs::SetInt(PrizeNumKey(n), prizes[static_cast<size_t>(n - 1)].num);
     }
-    engine::Prefs::SetInt(kClickKey, 0);
-    engine::Prefs::SetInt(kAdKey, 0);
-    engine::Prefs::SetInt(kGetKey, 0);
-    engine::Prefs::SetString(kTimeKey, records::NowStamp());
+    engine::Prefs::SetInt(kCardClickKey, 0);
+    engine::Prefs::SetInt(kCardAdKey, 0);
+    engine::Prefs::SetInt(kCardGetKey, 0);
+    engine::Prefs::SetString(kCardTimeKey, records::NowStamp());
 }
 
 void DailyRewardUI::ResetCards() {
@@ -240,13 +240,13 @@ void DailyRewardUI::ShowOpen(int n, bool withClaim) {
 void DailyRewardUI::CardBtnClick(engine::Node* card) {
     const int n = CardNumber(card);
     // One card a period: a tap on another face-down card (or a second tap) does nothing.
-    if (n == 0 || turning_ != 0 || engine::Prefs::GetInt(kClickKey) != 0) return;
+    if (n == 0 || turning_ != 0 || engine::Prefs::GetInt(kCardClickKey) != 0) return;
     SetCardsEnabled(false);
     StopIdle();
     ShowAt("part", false);
     ShowAt("txt", false);
     PlaySound("turn");
-    engine::Prefs::SetInt(kClickKey, n);
+    engine::Prefs::SetInt(kCardClickKey, n);
     turning_ = n;
     const engine::Handle<DailyRewardUI> self(this);
     engine::DOScale(card, 0.6f, kWobbleSeconds)
@@ -288,7 +288,7 @@ void DailyRewardUI::OnFilled(int n) {
     PayFirst();
     Show(card->Find("main/claim"), true);
     // The advert may have been taken while the card turned: it paid everything already.
-    if (engine::Prefs::GetInt(kAdKey) == 1) {
+    if (engine::Prefs::GetInt(kCardAdKey) == 1) {
         for (int other = 1; other <= 3; ++other)
             if (other != n) ShowOpen(other, true);
         return;
@@ -297,16 +297,16 @@ void DailyRewardUI::OnFilled(int n) {
 }
 
 void DailyRewardUI::PayFirst() {
-    if (engine::Prefs::GetInt(kGetKey) == 1) return;
-    engine::Prefs::SetInt(kGetKey, 1);
-    const int turned = engine::Prefs::GetInt(kClickKey);
+    if (engine::Prefs::GetInt(kCardGetKey) == 1) return;
+    engine::Prefs::SetInt(kCardGetKey, 1);
+    const int turned = engine::Prefs::GetInt(kCardClickKey);
     GrantPrize(GetNode(), StoredPrizes()[0], Card(turned));
 }
 
 void DailyRewardUI::GetBtnClick() {
     PlaySound("claim");
     PayFirst();
-    const int turned = engine::Prefs::GetInt(kClickKey);
+    const int turned = engine::Prefs::GetInt(kCardClickKey);
     if (engine::Node* card = Card(turned)) {
         Show(card->Find("main/claim"), true);
         Show(card->Find("Btnstar"), true);
@@ -322,12 +322,12 @@ void DailyRewardUI::ADBtnClick() {
 void DailyRewardUI::ADReward(std::string tag) {
     if (tag != ADStr) return;
     // Only while the offer is open: a card turned in this period and the advert not yet paid.
-    const int turned = engine::Prefs::GetInt(kClickKey);
-    if (turned < 1 || turned > 3 || engine::Prefs::GetInt(kAdKey) == 1) return;
-    engine::Prefs::SetInt(kAdKey, 1);
+    const int turned = engine::Prefs::GetInt(kCardClickKey);
+    if (turned < 1 || turned > 3 || engine::Prefs::GetInt(kCardAdKey) == 1) return;
+    engine::Prefs::SetInt(kCardAdKey, 1);
     const std::array<Prize, 3> prizes = StoredPrizes();
-    const bool firstPaid = engine::Prefs::GetInt(kGetKey) == 1;
-    if (!firstPaid) engine::Prefs::SetInt(kGetKey, 1);
+    const bool firstPaid = engine::Prefs::GetInt(kCardGetKey) == 1;
+    if (!firstPaid) engine::Prefs::SetInt(kCardGetKey, 1);
     int gold = 0;
     for (size_t i = firstPaid ? 1 : 0; i < prizes.size(); ++i) {
         if (prizes[i].IsGold())

@@ -14,9 +14,9 @@
 namespace rewards {
 namespace {
 
-constexpr const char* kTimeKey = "dailybonusTime";
-constexpr const char* kDayKey = "dailybonusDay";
-constexpr const char* kFirstKey = "firstDailybonus";
+constexpr const char* kBonusTimeKey = "dailybonusTime";
+constexpr const char* kBonusDayKey = "dailybonusDay";
+constexpr const char* kBonusFirstKey = "firstDailybonus";
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.5f;
 
@@ -49,8 +49,8 @@ void UI_dailybonus::Start() {
                 text->SetText(d == kBonusDays ? std::string() : std::to_string(kBonusCoins[static_cast<size_t>(d - 1)]));
     }
 
-    const BonusOffer offer = DailyBonusOffer(engine::Prefs::GetInt(kDayKey),
-                                             engine::Prefs::GetString(kTimeKey), records::LocalNow());
+    const BonusOffer offer = DailyBonusOffer(engine::Prefs::GetInt(kBonusDayKey),
+                                             engine::Prefs::GetString(kBonusTimeKey), records::LocalNow());
     if (!offer.show) {
         engine::Log::Info(std::to_string(offer.offsetDays) + "=====");
         root->SetActive(false);
@@ -76,8 +76,8 @@ void UI_dailybonus::Start() {
             if (auto* button = node->GetComponent<engine::Button>()) button->SetInteractable(d == currentDay);
     }
     engine::Node* advert = root->Find("ADBtn");
-    if (engine::Prefs::GetInt(kFirstKey) == 0) {
-        engine::Prefs::SetInt(kFirstKey, 1);
+    if (engine::Prefs::GetInt(kBonusFirstKey) == 0) {
+        engine::Prefs::SetInt(kBonusFirstKey, 1);
         SetActive(advert, false);
     } else if (advert) {
         advert->SetActive(true);
@@ -108,8 +108,8 @@ void UI_dailybonus::MarkClaimed() {
     SetActive(GetNode()->Find(day + "/right"), true);
     SetActive(GetNode()->Find(day + "/2"), false);
     SetActive(GetNode()->Find(day + "/3"), false);
-    engine::Prefs::SetString(kTimeKey, records::NowStamp());
-    engine::Prefs::SetInt(kDayKey, StoredBonusDay(currentDay));
+    engine::Prefs::SetString(kBonusTimeKey, records::NowStamp());
+    engine::Prefs::SetInt(kBonusDayKey, StoredBonusDay(currentDay));
 }
 
 void UI_dailybonus::Finish(int coins, bool flush) {
