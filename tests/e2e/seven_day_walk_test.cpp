@@ -109,7 +109,9 @@ TEST_F(SevenDayWalk, EachDayGivesItsPrizeOnceAndTheWeekEndsAfterDaySeven) {
         EXPECT_EQ(Pref("DailyRewardPageTime"), "2025/06/0" + std::to_string(day));
         EXPECT_EQ(Gold(), gold + (day == 1 ? 200 : 0));
         for (const std::string& key : keys[static_cast<size_t>(day - 1)]) EXPECT_EQ(IntPref(key), 1) << key;
-        if (day == 3) EXPECT_TRUE(Pref("PetLevelData").is_string()) << "pet 9 joined";
+        if (day == 3) {
+            EXPECT_TRUE(Pref("PetLevelData").is_string()) << "pet 9 joined";
+        }
         EXPECT_FALSE(Active(std::string(kSeven) + "/GetBtn"));
         Ok({{"cmd", "tap"}, {"path", std::string(kSeven) + "/closeBtn"}});
         if (day == 1) {

@@ -61,7 +61,9 @@ BootSetup NewDay() {
 }
 
 void CloseCalendar(SceneHarness& h) {
-    if (h.Active(kSeven)) ASSERT_TRUE(h.Tap(In(kSeven, "closeBtn")));
+    if (h.Active(kSeven)) {
+        ASSERT_TRUE(h.Tap(In(kSeven, "closeBtn")));
+    }
     h.Step(0.2);
 }
 
@@ -256,8 +258,9 @@ TEST(RewardsScene, OnlineGiftsOpenOnTheirClockAndTheHubCountsDownToTheNext) {
     ASSERT_TRUE(h.Tap(In(kOnline, "GetBtn")));
     h.Step(0.2);
     EXPECT_EQ(Gold(), gold + 30);
-    if (locks.reward1Str != "diamond")
+    if (locks.reward1Str != "diamond") {
         EXPECT_EQ(h.PrefInt(locks.reward1Str + "Lock" + std::to_string(locks.reward1Num)), 1);
+    }
     EXPECT_TRUE(h.Active(In(kOnline, "haveBtn")));
     EXPECT_EQ(locks.RewardType, 2);
     ASSERT_TRUE(h.Tap(In(kOnline, "closeBtn")));

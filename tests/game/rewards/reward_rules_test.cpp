@@ -182,7 +182,9 @@ TEST(RewardRules, TheDailyBonusOffersItsDayOnlyADayAfterTheClaim) {
         SCOPED_TRACE(std::to_string(row.stored) + " " + row.last);
         const BonusOffer offer = DailyBonusOffer(row.stored, row.last, now);
         EXPECT_EQ(offer.show, row.shown);
-        if (row.shown) EXPECT_EQ(offer.day, row.day);
+        if (row.shown) {
+            EXPECT_EQ(offer.day, row.day);
+        }
     }
     EXPECT_EQ(StoredBonusDay(3), 3);
     EXPECT_EQ(StoredBonusDay(7), 0);

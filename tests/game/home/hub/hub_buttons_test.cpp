@@ -85,7 +85,9 @@ TEST_F(HubTest, TheRewardButtonsOpenTheirPages) {
         EXPECT_TRUE(Shown(row.page));
         EXPECT_EQ(log.Count("is not in the game yet"), 0);
         const std::vector<std::string> heard = Effects();
-        if (*row.sound) EXPECT_EQ(heard.empty() ? "" : heard.front(), row.sound);
+        if (*row.sound) {
+            EXPECT_EQ(heard.empty() ? "" : heard.front(), row.sound);
+        }
         if (*row.tipKey) {
             EXPECT_EQ(Prefs::GetInt(row.tipKey), 1);
             EXPECT_FALSE(Shown("BtnContainer/suitBtn/tip"));
