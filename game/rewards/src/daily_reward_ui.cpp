@@ -69,6 +69,7 @@ void DailyRewardUI::Awake() {
     engine::Node* root = GetNode();
     BtnGet = engine::Handle<engine::Node>(root->Find("getBtn"));
     BtnAD = engine::Handle<engine::Node>(root->Find("ADBtn"));
+    if (auto* rt = engine::RectTransform::Of(BtnAD.Get())) adSideX_ = rt->anchoredPosition.x;
     if (engine::Node* card = Card(1))
         if (auto* rt = engine::RectTransform::Of(card->Find("main"))) mainStartY_ = rt->anchoredPosition.y;
 }
@@ -132,6 +133,14 @@ void DailyRewardUI::Refresh() {
     Show(BtnAD.Get(), true);
     // The game ended between the turn and its payout: the prize waits on "getBtn".
     Show(BtnGet.Get(), !paid);
+    PlaceAdvertButton();
+}
+
+void DailyRewardUI::PlaceAdvertButton() {
+    // Beside the get button while that shows, else in the middle.
+    engine::Node* get = BtnGet.Get();
+    if (auto* rt = engine::RectTransform::Of(BtnAD.Get()))
+        rt->anchoredPosition.x = get && get->IsActiveSelf() ? adSideX_ : 0.0f;
 }
 
 void DailyRewardUI::Deal() {
@@ -294,6 +303,7 @@ void DailyRewardUI::OnFilled(int n) {
         return;
     }
     Show(BtnAD.Get(), true);
+    PlaceAdvertButton();
 }
 
 void DailyRewardUI::PayFirst() {
@@ -312,6 +322,7 @@ void DailyRewardUI::GetBtnClick() {
         Show(card->Find("Btnstar"), true);
     }
     Show(BtnGet.Get(), false);
+    PlaceAdvertButton();
 }
 
 void DailyRewardUI::ADBtnClick() {

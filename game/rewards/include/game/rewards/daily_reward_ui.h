@@ -71,9 +71,11 @@ class DailyRewardUI : public engine::Behaviour {
     void OnFilled(int card);
     // Pays prize 1 unless it was paid; pays 2 and 3 with the advert unless it was taken.
     void PayFirst();
+    void PlaceAdvertButton();
 
     int turning_ = 0;
     float mainStartY_ = 0;
+    float adSideX_ = 0;
     bool subscribed_ = false;
 };
 
