@@ -11,6 +11,7 @@
 #include "engine/core/destroy.h"
 #include "engine/ui/image.h"
 #include "engine/prefs/prefs.h"
+#include "engine/tween/tween_preset.h"
 #include "game/doll/dress_data.h"
 #include "game/doll/model_controller.h"
 #include "game/doll/suit_table.h"
@@ -338,6 +339,26 @@ TEST(RewardsScene, TwoAdvertsEarnASuitThatTheDollPutsOn) {
     h.Step(0.3);
     EXPECT_EQ(h.SpriteOf(In(kSuits, "main/main")), "suit2") << "the next unfinished suit";
     EXPECT_TRUE(h.Active(In(kSuits, "main/leftBtn")));
+}
+
+TEST(RewardsScene, TheSuitArrowsNudgeFiveSecondsAfterThePageStartsAndEverySevenAfter) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(QuietHome()));
+    ASSERT_TRUE(h.Tap(Button("suitBtn")));
+    auto nudging = [&] {
+        engine::TweenPreset* tween = engine::TweenPreset::Find(h.Find(In(kSuits, "main/rightBtn")), "");
+        return tween && tween->GetTween().IsPlaying();
+    };
+    const struct {
+        double until;  // seconds since the tap
+        bool playing;
+    } rows[] = {{4.5, false}, {5.6, true}, {8.0, false}, {12.6, true}, {15.0, false}, {19.6, true}};
+    double now = 0;
+    for (const auto& row : rows) {
+        h.Step(row.until - now);
+        now = row.until;
+        EXPECT_EQ(nudging(), row.playing) << row.until << " s";
+    }
 }
 
 TEST(RewardsScene, EveryAdvertPaysOnceAndOnlyWhileItsOfferIsOpen) {
