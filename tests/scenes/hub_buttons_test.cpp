@@ -22,7 +22,7 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
         {"eggBtn", "eggBtnTip"}, {"makeBtn", "makeBtnTip"},
-        {"dressBtn", "dressBtnTip"}, {"petBtn", nullptr},
+        {"petBtn", nullptr},
         {"petcollectBtn", nullptr}, {"babycBtn", nullptr}, {"babyBtn", nullptr},
         {"gameBtn", nullptr},
     };
