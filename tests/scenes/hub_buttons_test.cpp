@@ -21,10 +21,10 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
-        {"suitBtn", "suitBtnTip"}, {"eggBtn", "eggBtnTip"}, {"makeBtn", "makeBtnTip"},
-        {"dailyBtn", nullptr}, {"petBtn", nullptr},
+        {"eggBtn", "eggBtnTip"}, {"makeBtn", "makeBtnTip"},
+        {"petBtn", nullptr},
         {"petcollectBtn", nullptr}, {"babycBtn", nullptr}, {"babyBtn", nullptr},
-        {"gameBtn", nullptr}, {"onlinegiftBtn", nullptr},
+        {"gameBtn", nullptr},
     };
     for (const LaterButton& row : buttons) {
         SCOPED_TRACE(row.button);

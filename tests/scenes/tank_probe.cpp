@@ -61,6 +61,11 @@ bool SpriteIs(const std::string& sprite, const std::string& name) {
 BootSetup ReturningPlayer() {
     BootSetup setup;
     setup.ints.emplace_back("isShowFirstTip", 1);
+    // Already greeted on the boot clock's day: the daily cards and the calendar's day 1 were
+    // seen, so no reward page covers the tank when the home opens.
+    setup.strings.emplace_back("BtntipTime", "2025/06/01");
+    setup.strings.emplace_back("DailyRewardPageTime", "2025/06/01");
+    setup.ints.emplace_back("GetDailyReward1", 1);
     return setup;
 }
 

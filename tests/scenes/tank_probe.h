@@ -41,7 +41,8 @@ int FishPrice(int kind);
 int FlyingCoins(const SceneHarness& h);
 // True when the sprite name is `name` or a path ending in "/" + name.
 bool SpriteIs(const std::string& sprite, const std::string& name);
-// A player past the first visit: the tutorial fish, its mask and hand stay away.
+// A player past the first visit who was greeted today: the tutorial fish, its mask and hand
+// stay away, and so do the daily cards and the calendar.
 BootSetup ReturningPlayer();
 // The stored decor list of ("coral_3", "weed_2"): Base64 of [3, 7, 6], "|", the names.
 inline constexpr const char* kCoralAndWeed = "AwcG|coral_3weed_2";

@@ -10,6 +10,9 @@
 #include "game/resources/resources_manager.h"
 #include "game/audio/audio_player.h"
 #include "game/pages/ui_manager.h"
+#include "game/rewards/daily_reward_ui.h"
+#include "game/rewards/online_gift_page_ui.h"
+#include "game/rewards/suit_page_ui.h"
 
 namespace home {
 
@@ -68,12 +71,22 @@ void MainUI::CamBtnClick() {
 void MainUI::SuitBtnClick() {
     PlayClick();
     DismissTip("suitBtn", "suitBtnTip");
-    LogMissingPage("the suit page");
+    if (rewards::SuitPageUI* page = PageOf<rewards::SuitPageUI>(suitPage))
+        page->ShowPage();
+    else
+        LogMissingPage("the suit page");
 }
 
 void MainUI::dailyBtnClick() {
     PlayClick();
-    LogMissingPage("the daily card page");
+    OpenDailyCards();
+}
+
+void MainUI::OpenDailyCards() {
+    if (engine::Node* page = PageOf<rewards::DailyRewardUI>(dailyrewardPage) ? dailyrewardPage.Get() : nullptr)
+        page->SetActive(true);
+    else
+        LogMissingPage("the daily card page");
 }
 
 void MainUI::GameBtnClick() {
@@ -82,7 +95,10 @@ void MainUI::GameBtnClick() {
 }
 
 void MainUI::OnlineGiftBtnClick() {
-    LogMissingPage("the online gift page");
+    if (rewards::OnlineGiftPageUI* page = PageOf<rewards::OnlineGiftPageUI>(onlinegiftPage))
+        page->ShowOnlinePage();
+    else
+        LogMissingPage("the online gift page");
 }
 
 void MainUI::ShopBtnClick() {

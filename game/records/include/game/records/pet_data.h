@@ -23,6 +23,10 @@ class PetData : public shell::Singleton<PetData> {
     void Load();
     // The level of pet `petnum` (1 to 9); 0 for a pet not owned or outside the record.
     int GetPetlevel(int petnum) const;
+    // A prize pet: pet `petnum` (1 to 9) joins at level 1 when it is not owned yet, and
+    // "PetLevelData" is written; an owned pet keeps its level and experience. False when
+    // nothing changed (owned already, or no such pet).
+    bool GrantPet(int petnum);
 
     static constexpr int kPetCount = 9;
 };
