@@ -1,0 +1,29 @@
+#include "game/shops/decor_shop.h"
+
+#include "engine/ui/rect_transform.h"
+#include "page_kit.h"
+
+namespace shops {
+
+REGISTER_COMPONENT(DecorShop) {
+    t.Handler("ShowChoose", &DecorShop::ShowChoose);
+    t.Handler("HidePage", &DecorShop::HidePage);
+}
+
+std::string DecorShop::TemplateOf(const ShopList& list) const {
+    return list.kind == CellKind::Picture ? "singlebg" : "singledecor";
+}
+
+void DecorShop::ShowChoose(bool show) {
+    static constexpr const char* kParts[3] = {"bg", "alltoggle", "allchoose"};
+    const float* ys = show ? kExpanded : kCollapsed;
+    for (int i = 0; i < 3; ++i)
+        if (auto* rt = engine::RectTransform::Of(ChildAt(GetNode(), kParts[i])))
+            rt->anchoredPosition.y = ys[i];
+}
+
+void DecorShop::HidePage() {
+    if (Shown()) closebtnClick();
+}
+
+}  // namespace shops
