@@ -162,10 +162,6 @@ void MainUI::DecorBtnClick() {
     PlayClick();
     if (platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance())
         ads->ShowInterstitial();
-    if (Answers(decorShop, "ShowShopPage"))
-        decorShop.Get()->SendMessage("ShowShopPage");
-    else
-        LogMissingPage("the decor shop");
     ShowBtn(false);
     if (MainGame* game = gameC.Get()) {
         game->ShowFish(false);
@@ -176,6 +172,11 @@ void MainUI::DecorBtnClick() {
     SetActiveAt("changeBtn/rightBtn", true);
     SetActiveAt("changeBtn/leftBtn", true);
     SetActiveAt("Common/gold/pos", false);
+    // Last: the shop's chooser decides whether the bin shows beside it.
+    if (Answers(decorShop, "ShowShopPage"))
+        decorShop.Get()->SendMessage("ShowShopPage");
+    else
+        LogMissingPage("the decor shop");
 }
 
 void MainUI::CloseShopBtnClick() {

@@ -68,12 +68,18 @@ bool ChildPage::EnsureBuilt() {
     } else {
         engine::Log::Error("ChildPage: " + layout + " has no kind list or cell template");
     }
+    const float listHeight = CanvasHeight(page) * 0.5f - kListMargin;
     if (auto* rt = engine::RectTransform::Of(ChildAt(page, "choose")))
-        rt->sizeDelta = {kListWidth, CanvasHeight(page) * 0.5f - kListMargin};
+        rt->sizeDelta = {kListWidth, listHeight};
+    // The list's frame stands a little round it.
+    if (auto* rt = engine::RectTransform::Of(ChildAt(page, "Rect")))
+        rt->sizeDelta = {kListWidth - 20, listHeight + kFrameMargin};
     SetLabelAt(page, "Time/speedBtn/txt", "speed");
+    SetLabelAt(page, "Time/label", "hatching");
     SetLabelAt(page, "title", "nursery");
     SetLabelAt(page, "hint", "choosepair");
-    SetLabelAt(page, "Time/label", "hatching");
+    SetLabelAt(page, "getPage/title", "Congratulations");
+    SetLabelAt(page, "getPage/okBtn/txt", "Claim");
     if (platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance())
         rewardListener_ = ads->OnRewardRewarded.Add(this, &ChildPage::ADReward);
     return true;

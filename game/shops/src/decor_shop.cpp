@@ -1,6 +1,7 @@
 #include "game/shops/decor_shop.h"
 
 #include "engine/ui/rect_transform.h"
+#include "game/home/main_ui.h"
 #include "page_kit.h"
 
 namespace shops {
@@ -20,6 +21,9 @@ void DecorShop::ShowChoose(bool show) {
     for (int i = 0; i < 3; ++i)
         if (auto* rt = engine::RectTransform::Of(ChildAt(GetNode(), kParts[i])))
             rt->anchoredPosition.y = ys[i];
+    if (Shown())
+        if (home::MainUI* hub = HubAbove(GetNode()))
+            if (engine::Node* bin = hub->BtnDelete.Get()) bin->SetActive(!show);
 }
 
 void DecorShop::HidePage() {

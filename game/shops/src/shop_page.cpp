@@ -21,6 +21,8 @@ REGISTER_COMPONENT(ShopPage) {
 
 std::string ShopPage::TemplateOf(const ShopList&) const { return "single"; }
 
+std::string_view ShopPage::HaveLabel(const ShopList&) const { return "bought"; }
+
 bool ShopPage::EnsureBuilt() {
     if (built_) return true;
     engine::Node* page = GetNode();
@@ -52,6 +54,7 @@ void ShopPage::BuildList(const ShopList& list) {
     const std::string tab(list.tab);
     engine::Node* content = page->Find("allchoose/" + tab + "/Viewport/Content");
     engine::Node* single = page->Find(TemplateOf(list));
+    if (single) SetLabelAt(single, "have/txt", HaveLabel(list));
     if (!content || !single) {
         engine::Log::Error("shops: " + layout + " has no list '" + tab + "' or cell template");
         return;
@@ -69,7 +72,8 @@ void ShopPage::BuildList(const ShopList& list) {
             case CellKind::Fish: item->InitiaLizedFish(n); break;
             case CellKind::Item:
                 item->InitializedDress(type, n);
-                SetLabelAt(cell, "name", type + std::to_string(n));
+                // Only the sea creatures have names; decor cells show their picture alone.
+                if (ChildAt(cell, "name")) SetLabelAt(cell, "name", type + std::to_string(n));
                 break;
             case CellKind::Picture: item->InitializedBG(type, n); break;
         }
@@ -94,12 +98,12 @@ void ShopPage::ShowShopPage() {
     if (!EnsureBuilt()) return;
     engine::Node* page = GetNode();
     RefreshCount();
-    BeforeShow();
     if (!shown_) {
         if (auto* rt = engine::RectTransform::Of(page)) rt->anchoredPosition.x = kPageOut;
     }
     shown_ = true;
     page->SetActive(true);
+    BeforeShow();
     slide_ = SlidePage(page, slide_, kPageIn);
 }
 

@@ -29,6 +29,7 @@ class ChildPage : public engine::Behaviour {
     static constexpr int kKinds = 40;
     static constexpr float kContentHeight = 1980;
     static constexpr float kListMargin = 270;
+    static constexpr float kFrameMargin = 20;
     // The advert's reward backdates the stamp this far, past the breeding time.
     static constexpr int64_t kAdvertBackdateSeconds = 20 * 60;
 

@@ -5,6 +5,8 @@
 // bottom of the screen, expanded, and drops down out of the way while a placed item is being
 // moved. Closing the page ends decor mode (the layout calls the hub's CloseShopBtnClick too).
 //
+// The bin of decor mode shows while the chooser is down, where it does not cover the cells.
+//
 // Cell templates: "singledecor" (tag "placed") for the items, "singlebg" (tag "bought") for the
 // backgrounds and grounds.
 #include <span>
@@ -28,6 +30,9 @@ class DecorShop : public ShopPage {
   protected:
     std::span<const ShopList> Lists() const override { return kDecorShopLists; }
     std::string TemplateOf(const ShopList& list) const override;
+    std::string_view HaveLabel(const ShopList& list) const override {
+        return list.kind == CellKind::Picture ? "bought" : "placed";
+    }
     void BeforeShow() override { ShowChoose(true); }
     void TabShown() override { ShowChoose(true); }
 };

@@ -10,6 +10,7 @@
 // catalogue (shop_rules.h).
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -50,6 +51,8 @@ class ShopPage : public engine::Behaviour {
     virtual std::span<const ShopList> Lists() const { return {}; }
     // The hidden cell template a list is cloned from.
     virtual std::string TemplateOf(const ShopList& list) const;
+    // The text key of the tag a full cell of the list shows.
+    virtual std::string_view HaveLabel(const ShopList& list) const;
     // Before the page slides in / after it starts sliding out.
     virtual void BeforeShow() {}
     virtual void AfterClose() {}
