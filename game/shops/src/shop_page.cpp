@@ -33,6 +33,7 @@ bool ShopPage::EnsureBuilt() {
         for (size_t i = 0; i < lists->GetChildCount(); ++i)
             if (auto* rt = engine::RectTransform::Of(lists->GetChild(i)))
                 rt->sizeDelta = {kListWidth, listHeight};
+    Arrange(listHeight);
     for (const ShopList& list : Lists()) BuildList(list);
     // The first tab is the one that shows; the toggles say so once the page is built.
     if (!Lists().empty()) {

@@ -11,9 +11,17 @@ namespace shops {
 
 class FishShop : public ShopPage {
     COMPONENT(FishShop, ShopPage)
+  public:
+    static constexpr float kBottomMargin = 24;
+    static constexpr float kTabRise = 50;
+    static constexpr float kSheetOverTabs = 6;
+    static constexpr float kSheetBelowScreen = 40;
   protected:
     std::span<const ShopList> Lists() const override { return kFishShopLists; }
     void AfterClose() override;
+    // The sheet is as tall as its list: the tank above stays in sight, with the fish arriving
+    // under the light.
+    void Arrange(float listHeight) override;
 };
 
 }  // namespace shops

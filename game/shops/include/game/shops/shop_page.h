@@ -56,6 +56,8 @@ class ShopPage : public engine::Behaviour {
     // Before the page slides in / after it starts sliding out.
     virtual void BeforeShow() {}
     virtual void AfterClose() {}
+    // Once the lists have their height: where the page's parts go.
+    virtual void Arrange(float /*listHeight*/) {}
     // After a tab was turned on by the player.
     virtual void TabShown() {}
     // Fills the page once; false when its template is missing.
