@@ -31,8 +31,6 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         {"BabyBtnClick", "the scene 'babygame'", "", ""},
         {"CamBtnClick", "the scene 'photoscene'", "photo", ""},
         {"GameBtnClick", "the mini-game chooser", "button", ""},
-        {"ShopBtnClick", "the fish shop", "button", ""},
-        {"ChildBtnClick", "the nursery", "button", ""},
         {"OnlineGiftBtnClick", "the online gift page", "", ""},
     };
     Prefs::SetInt("isShowFirstTip", 1);

@@ -3,7 +3,7 @@
 // mode: coral, decor, structures and weeds (placed by dragging once bought), the eight
 // backgrounds and the eight grounds. Its chooser ("bg", "alltoggle", "allchoose") sits at the
 // bottom of the screen, expanded, and drops down out of the way while a placed item is being
-// moved. Closing the page ends decor mode (the layout calls the hub's CloseShopBtnClick too).
+// moved, or when the player folds it with the handle over its tabs. Closing the page ends decor mode (the layout calls the hub's CloseShopBtnClick too).
 //
 // The bin of decor mode shows while the chooser is down, where it does not cover the cells.
 //
@@ -24,6 +24,9 @@ class DecorShop : public ShopPage {
     static constexpr float kCollapsed[3] = {-40, 218, 168};
 
     void ShowChoose(bool show);
+    // The fold handle over the tabs: the chooser down (to reach decor on the ground) or up.
+    void FoldBtnClick();
+    bool Expanded() const { return expanded_; }
     // Decor mode ended from the hub (its tick): the page goes as its close button does.
     void HidePage();
 
@@ -35,6 +38,9 @@ class DecorShop : public ShopPage {
     }
     void BeforeShow() override { ShowChoose(true); }
     void TabShown() override { ShowChoose(true); }
+
+  private:
+    bool expanded_ = true;
 };
 
 }  // namespace shops
