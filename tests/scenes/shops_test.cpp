@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/advert_mode.h"
 #include "game/home/decor_data.h"
 #include "game/home/fish.h"
 #include "game/home/main_game.h"
@@ -108,6 +109,14 @@ TEST(FishShop, AKindAtItsLimitShowsFullAndTooLittleGoldOpensTheGoldPage) {
     EXPECT_EQ(h.PrefInt("fish3"), 0);
     EXPECT_EQ(Gold(), 60);
     ASSERT_TRUE(h.Active("Canvas/ADPage")) << "too little gold opens the not-enough-gold page";
+    h.SetAdvertMode(app::AdvertMode::Grant);
+    ASSERT_TRUE(h.Tap("Canvas/ADPage/ADBtn"));
+    ASSERT_TRUE(h.StepUntil([&] { return !h.AdvertShowing(); }, 10).has_value());
+    h.Step(0.2);
+    EXPECT_EQ(Gold(), 60 + 30) << "the page's advert pays its gold with the coin fly";
+    EXPECT_EQ(h.Find("Canvas/ADPage"), nullptr);
+    ASSERT_TRUE(h.Tap(FishCell("fish", "fish3")));
+    EXPECT_EQ(h.PrefInt("fish3"), 1) << "now the gold covers it";
 }
 
 TEST(FishShop, ClosingBringsBackTheDollThePetOrGiftAndTheDirt) {

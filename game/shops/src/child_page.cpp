@@ -1,5 +1,7 @@
 #include "game/shops/child_page.h"
 
+#include <charconv>
+
 #include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
@@ -154,9 +156,11 @@ void ChildPage::ShowChildPage() {
 void ChildPage::ChooseBtnClick(engine::Node* cell) {
     PlayClick();
     if (!cell) return;
+    // Cells are named by their kind's number.
+    const std::string& name = cell->GetName();
     int kind = 0;
-    for (char c : cell->GetName()) kind = c >= '0' && c <= '9' ? kind * 10 + (c - '0') : -1000;
-    if (kind < 1 || kind > kKinds) return;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), kind);
+    if (error != std::errc() || end != name.data() + name.size() || kind < 1 || kind > kKinds) return;
     if (engine::Prefs::GetInt(FishKey(kind), 0) == 2) {
         chooseFish = kind;
         ShowParents("fish", kind);
