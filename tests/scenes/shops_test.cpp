@@ -10,6 +10,7 @@
 #include "app/advert_mode.h"
 #include "game/home/decor_data.h"
 #include "game/home/fish.h"
+#include "game/home/fish_data.h"
 #include "game/home/main_game.h"
 #include "tests/scenes/scene_harness.h"
 #include "tests/scenes/tank_probe.h"
@@ -54,7 +55,7 @@ TEST(FishShop, AFishBoughtWithTheStartingGoldLandsUnderTheLightAndAsksForFood) {
     EXPECT_FALSE(h.Active(kButtons)) << "the hub's buttons step aside";
     EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/price/txt").value_or(""), std::to_string(FishPrice(3)));
     EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/count/txt").value_or(""), "0/5");
-    EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/gold/txt").value_or(""), std::to_string(FishGold(3)));
+    EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/gold/txt").value_or(""), std::to_string(home::FishData::Instance().GetFishGold(3)));
 
     h.ClearSounds();
     ASSERT_TRUE(h.Tap(FishCell("fish", "fish3")));

@@ -85,8 +85,9 @@ TEST(ShopRules, EveryListSellsWhatTheInfoFilesPriceAndNoMore) {
                                                              : decor.GetDecorLimit(InfoType(list), n);
                 EXPECT_GT(limit, 0) << n;
                 // The tank keeps one digit for a placed copy's index.
-                if (list.kind == CellKind::Item && list.tab != "creatures")
+                if (list.kind == CellKind::Item && list.tab != "creatures") {
                     EXPECT_LE(limit, home::DecorData::kMaxPlacedCopies) << n;
+                }
             }
         }
     }
