@@ -38,7 +38,8 @@ class HubPages : public ::testing::Test {
         EXPECT_TRUE(child_->WriteLine(line.dump())) << line;
         std::optional<std::string> answer = child_->ReadLine();
         json j = answer ? json::parse(*answer, nullptr, false) : json();
-        EXPECT_EQ(j.is_object() && j.value("ok", false), true) << line << " -> " << (answer ? *answer : "");
+        EXPECT_EQ(j.is_object() && j.value("ok", false), true)
+            << line << " -> " << (answer ? *answer : "");
         return j;
     }
     bool Active(const std::string& path) {
@@ -95,8 +96,8 @@ TEST_F(HubPages, ShopDecorAndNurseryButtonsOpenTheirPagesAndCloseBackToTheHome) 
     for (const json& line : Ok({{"cmd", "logs"}})["logs"]) {
         const std::string text = line.value("text", "");
         if (line.value("level", "") == "info") continue;
-        for (const char* word : {"missing", "no text", "no sprite", "not found", "no node", "not loaded",
-                                 "no sound", "cannot"})
+        for (const char* word : {"missing", "no text", "no sprite", "not found", "no node",
+                                 "not loaded", "no sound", "cannot"})
             if (text.find(word) != std::string::npos) {
                 ADD_FAILURE() << text;
                 ++missing;

@@ -20,8 +20,12 @@
 namespace scenes::test {
 namespace {
 
-std::string Nursery(const std::string& path) { return Hub("childPage/" + path); }
-std::string KindCell(int kind) { return Nursery("choose/Viewport/Content/" + std::to_string(kind)); }
+std::string Nursery(const std::string& path) {
+    return Hub("childPage/" + path);
+}
+std::string KindCell(int kind) {
+    return Nursery("choose/Viewport/Content/" + std::to_string(kind));
+}
 
 shops::ChildPage* PageOf(SceneHarness& h) {
     engine::Node* page = h.Find(Hub("childPage"));

@@ -35,10 +35,9 @@ bool Fits(engine::Text& text, std::string& why) {
     }
     const engine::Rect box = engine::RectTransform::Of(text.GetNode())->GetRect();
     const std::u32string codes = engine::DecodeUtf8(text.GetText());
-    const std::vector<engine::TextLine> lines =
-        engine::BreakLines(codes, box.w, [face](char32_t p, char32_t c) {
-            return face->Glyph(c).advance + face->Kerning(p, c);
-        });
+    const std::vector<engine::TextLine> lines = engine::BreakLines(
+        codes, box.w,
+        [face](char32_t p, char32_t c) { return face->Glyph(c).advance + face->Kerning(p, c); });
     const float height = (lines.size() - 1) * face->LineSkip() * text.lineSpacing + face->Height();
     why = std::to_string(lines.size()) + " lines of " + std::to_string(text.ShownFontSize()) +
           " px, " + std::to_string(height) + " px tall in " + std::to_string(box.h);
@@ -61,9 +60,9 @@ TEST(ShopLabels, EveryLabelOfTheShopsAndTheNurseryFitsInEveryLanguage) {
         for (const char* page : {"shop", "decorshop", "childPage"}) {
             engine::Node* node = h.Find(Hub(page));
             // Every list and the nursery's countdown and hatch page laid out as well.
-            for (const char* path : {"allchoose/creatures", "allchoose/decor", "allchoose/structure",
-                                     "allchoose/weed", "allchoose/tankbg", "allchoose/tankdi", "Time",
-                                     "getPage"})
+            for (const char* path :
+                 {"allchoose/creatures", "allchoose/decor", "allchoose/structure", "allchoose/weed",
+                  "allchoose/tankbg", "allchoose/tankdi", "Time", "getPage"})
                 if (engine::Node* part = node->Find(path)) part->SetActive(true);
             h.Frame();
             CollectTexts(node, texts);

@@ -53,9 +53,11 @@ TEST(FishShop, AFishBoughtWithTheStartingGoldLandsUnderTheLightAndAsksForFood) {
     ASSERT_TRUE(h.ChildrenNamed(kAllFish, "fish3").empty());
     OpenFishShop(h);
     EXPECT_FALSE(h.Active(kButtons)) << "the hub's buttons step aside";
-    EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/price/txt").value_or(""), std::to_string(FishPrice(3)));
+    EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/price/txt").value_or(""),
+              std::to_string(FishPrice(3)));
     EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/count/txt").value_or(""), "0/5");
-    EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/gold/txt").value_or(""), std::to_string(home::FishData::Instance().GetFishGold(3)));
+    EXPECT_EQ(h.TextOf(FishCell("fish", "fish3") + "/gold/txt").value_or(""),
+              std::to_string(home::FishData::Instance().GetFishGold(3)));
 
     h.ClearSounds();
     ASSERT_TRUE(h.Tap(FishCell("fish", "fish3")));
@@ -82,8 +84,8 @@ TEST(FishShop, AFishBoughtWithTheStartingGoldLandsUnderTheLightAndAsksForFood) {
 TEST(FishShop, AKindAtItsLimitShowsFullAndTooLittleGoldOpensTheGoldPage) {
     SceneHarness h;
     BootSetup setup = RichPlayer(60);
-    setup.ints.emplace_back("fish4", 5);   // at the limit of 5
-    setup.ints.emplace_back("fish5", 9);   // over it: an older record
+    setup.ints.emplace_back("fish4", 5);  // at the limit of 5
+    setup.ints.emplace_back("fish5", 9);  // over it: an older record
     ASSERT_TRUE(h.BootIntoMain(setup));
     OpenFishShop(h);
     for (const char* full : {"fish4"}) {
@@ -163,7 +165,8 @@ TEST(DecorShop, ADecorItemBoughtIsPlacedMovedAndKeptAcrossARelaunch) {
     // Picked up, the chooser drops out of the way; set down higher up the glass.
     const std::optional<engine::Vec2> from = h.WindowPointOf(coral);
     ASSERT_TRUE(from.has_value());
-    ASSERT_TRUE(h.DragAlong(coral, {{from->x - 150, from->y + 60}, {from->x - 200, from->y + 100}}));
+    ASSERT_TRUE(
+        h.DragAlong(coral, {{from->x - 150, from->y + 60}, {from->x - 200, from->y + 100}}));
     h.Step(0.2);
     EXPECT_TRUE(h.Active(Hub("DeleteBtn"))) << "the bin shows while the chooser is down";
     const engine::Vec3 moved = coral->GetLocalPosition();
@@ -241,7 +244,8 @@ TEST(DecorShop, SellingADecorItemGivesItsPriceBackToTheShop) {
     h.Step(0.1);
     engine::Node* coral = h.ChildrenNamed(kAllDress, "coral_3").at(0);
     engine::Node* bin = h.Find(Hub("DeleteBtn"));
-    ASSERT_TRUE(h.DragOnto(coral, [&] { return bin; }, 0.5, 0.2));
+    ASSERT_TRUE(h.DragOnto(
+        coral, [&] { return bin; }, 0.5, 0.2));
     h.Step(0.1);
     ASSERT_TRUE(h.Tap(Hub("sellPage/yesBtn")));
     h.Step(0.1);

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "engine/core/instantiate.h"
+#include "engine/core/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/core/instantiate.h"
-#include "engine/core/log.h"
 #include "game/audio/audio_player.h"
 #include "game/home/fish_data.h"
 #include "game/home/main_game.h"
@@ -26,9 +26,13 @@ namespace {
 constexpr const char* kStampKey = "PetBabyWaitTime";
 constexpr const char* kGoldIcon = "Common/gold/pos";
 
-std::string FishKey(int kind) { return "fish" + std::to_string(kind); }
+std::string FishKey(int kind) {
+    return "fish" + std::to_string(kind);
+}
 
-void PlayClick() { ui::AudioPlayer::Instance().PlaySound("button"); }
+void PlayClick() {
+    ui::AudioPlayer::Instance().PlaySound("button");
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ bool ChildPage::EnsureBuilt() {
                         handler.arg = engine::Handle<engine::Node>(cell);
             cell->SetActive(true);
         }
-        if (auto* rt = engine::RectTransform::Of(content)) rt->sizeDelta = {kListWidth, kContentHeight};
+        if (auto* rt = engine::RectTransform::Of(content))
+            rt->sizeDelta = {kListWidth, kContentHeight};
     } else {
         engine::Log::Error("ChildPage: " + layout + " has no kind list or cell template");
     }
@@ -160,7 +165,8 @@ void ChildPage::ChooseBtnClick(engine::Node* cell) {
     const std::string& name = cell->GetName();
     int kind = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), kind);
-    if (error != std::errc() || end != name.data() + name.size() || kind < 1 || kind > kKinds) return;
+    if (error != std::errc() || end != name.data() + name.size() || kind < 1 || kind > kKinds)
+        return;
     if (engine::Prefs::GetInt(FishKey(kind), 0) == 2) {
         chooseFish = kind;
         ShowParents("fish", kind);
@@ -177,9 +183,13 @@ void ChildPage::BuyPair(int kind) {
     const int price = fish.GetFishPrice(kind);
     switch (DecideItemTap(data.GetGoldNum(), price, engine::Prefs::GetInt(FishKey(kind), 0),
                           fish.GetFishLimit(kind))) {
-        case ItemTap::Full: return;
-        case ItemTap::GoldShort: OpenGoldShortPage(hub); return;
-        case ItemTap::Buy: break;
+        case ItemTap::Full:
+            return;
+        case ItemTap::GoldShort:
+            OpenGoldShortPage(hub);
+            return;
+        case ItemTap::Buy:
+            break;
     }
     // SetGoldNum plays the one "pay" of the purchase.
     data.SetGoldNum(-price);
@@ -216,7 +226,9 @@ void ChildPage::StartClock() {
     RefreshTime();
 }
 
-void ChildPage::StopClock() { CancelInvoke("RefreshTime"); }
+void ChildPage::StopClock() {
+    CancelInvoke("RefreshTime");
+}
 
 void ChildPage::RefreshTime() {
     const BreedingState state = ReadBreeding(timeStr, records::LocalNow());

@@ -25,7 +25,8 @@ void DecorShop::ShowChoose(bool show) {
         if (auto* rt = engine::RectTransform::Of(ChildAt(GetNode(), kParts[i])))
             rt->anchoredPosition.y = ys[i];
     // The close button rides at the end of the tab row.
-    if (auto* rt = engine::RectTransform::Of(ChildAt(GetNode(), "closeBtn"))) rt->anchoredPosition.y = ys[1];
+    if (auto* rt = engine::RectTransform::Of(ChildAt(GetNode(), "closeBtn")))
+        rt->anchoredPosition.y = ys[1];
     // The fold handle's arrow points the way it moves the chooser next.
     if (engine::Node* handle = ChildAt(GetNode(), "alltoggle/foldBtn"))
         handle->SetLocalEulerAngles({0, 0, show ? -90.0f : 90.0f});

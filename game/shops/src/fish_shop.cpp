@@ -20,7 +20,8 @@ void FishShop::Arrange(float listHeight) {
     const float listTop = listHeight + kBottomMargin;
     const float tabs = listTop + kTabRise;
     auto place = [this](const char* path, float y) {
-        if (auto* rt = engine::RectTransform::Of(ChildAt(GetNode(), path))) rt->anchoredPosition.y = y;
+        if (auto* rt = engine::RectTransform::Of(ChildAt(GetNode(), path)))
+            rt->anchoredPosition.y = y;
     };
     place("allchoose", listTop);
     place("alltoggle", tabs);

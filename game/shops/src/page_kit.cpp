@@ -12,8 +12,8 @@
 #include "game/language/language_manager.h"
 #include "game/pages/ad_page_ui.h"
 #include "game/pages/ui_manager.h"
-#include "game/resources/resoureces_searcher.h"
 #include "game/resources/resources_manager.h"
+#include "game/resources/resoureces_searcher.h"
 
 namespace shops {
 
@@ -36,7 +36,9 @@ home::MainUI* HubAbove(const engine::Node* node) {
     return nullptr;
 }
 
-home::MainGame* TankOf(home::MainUI* hub) { return hub ? hub->gameC.Get() : nullptr; }
+home::MainGame* TankOf(home::MainUI* hub) {
+    return hub ? hub->gameC.Get() : nullptr;
+}
 
 engine::Node* ChildAt(const engine::Node* root, std::string_view path) {
     return root ? root->Find(path) : nullptr;
@@ -77,7 +79,8 @@ engine::Tween SlidePage(engine::Node* page, engine::Tween& previous, float x,
 
 void OpenGoldShortPage(home::MainUI* hub) {
     if (!hub) return;
-    engine::Node* canvas = hub->GetNode()->GetParent() ? hub->GetNode()->GetParent() : hub->GetNode();
+    engine::Node* canvas =
+        hub->GetNode()->GetParent() ? hub->GetNode()->GetParent() : hub->GetNode();
     ui::ADPageUI* page = ui::UIManager::Instance().showAdPage(canvas);
     if (!page) return;
     page->onADPageClosed = [h = engine::Handle<home::MainUI>(hub)](int amount) {
@@ -86,7 +89,8 @@ void OpenGoldShortPage(home::MainUI* hub) {
 }
 
 float CanvasHeight(const engine::Node* page) {
-    const engine::Node* canvas = page && page->GetParent() ? page->GetParent()->GetParent() : nullptr;
+    const engine::Node* canvas =
+        page && page->GetParent() ? page->GetParent()->GetParent() : nullptr;
     auto* rt = canvas ? engine::RectTransform::Of(canvas) : nullptr;
     return rt ? rt->GetRect().h : 0;
 }

@@ -19,9 +19,13 @@ REGISTER_COMPONENT(ShopPage) {
     t.Handler("closebtnClick", &ShopPage::closebtnClick);
 }
 
-std::string ShopPage::TemplateOf(const ShopList&) const { return "single"; }
+std::string ShopPage::TemplateOf(const ShopList&) const {
+    return "single";
+}
 
-std::string_view ShopPage::HaveLabel(const ShopList&) const { return "bought"; }
+std::string_view ShopPage::HaveLabel(const ShopList&) const {
+    return "bought";
+}
 
 bool ShopPage::EnsureBuilt() {
     if (built_) return true;
@@ -60,7 +64,8 @@ void ShopPage::BuildList(const ShopList& list) {
         engine::Log::Error("shops: " + layout + " has no list '" + tab + "' or cell template");
         return;
     }
-    if (auto* rt = engine::RectTransform::Of(content)) rt->sizeDelta = {kListWidth, list.contentHeight};
+    if (auto* rt = engine::RectTransform::Of(content))
+        rt->sizeDelta = {kListWidth, list.contentHeight};
     const std::string type(InfoType(list));
     for (int n = 1; n <= list.count; ++n) {
         engine::Node* cell = engine::Instantiate(*single, content);
@@ -70,13 +75,17 @@ void ShopPage::BuildList(const ShopList& list) {
         if (!item) item = cell->AddComponent<FishItem>();
         SetSpriteAt(cell, "main", std::string(list.picturePrefix) + std::to_string(n));
         switch (list.kind) {
-            case CellKind::Fish: item->InitiaLizedFish(n); break;
+            case CellKind::Fish:
+                item->InitiaLizedFish(n);
+                break;
             case CellKind::Item:
                 item->InitializedDress(type, n);
                 // Only the sea creatures have names; decor cells show their picture alone.
                 if (ChildAt(cell, "name")) SetLabelAt(cell, "name", type + std::to_string(n));
                 break;
-            case CellKind::Picture: item->InitializedBG(type, n); break;
+            case CellKind::Picture:
+                item->InitializedBG(type, n);
+                break;
         }
         cell->SetActive(true);
         cells_.emplace_back(item);

@@ -8,7 +8,9 @@ std::string_view InfoType(const ShopList& list) {
     return type;
 }
 
-bool IsFull(int owned, int limit) { return owned >= limit; }
+bool IsFull(int owned, int limit) {
+    return owned >= limit;
+}
 
 std::string CountText(int owned, int limit) {
     return std::to_string(owned) + "/" + std::to_string(limit);
@@ -25,6 +27,8 @@ PictureTap DecidePictureTap(bool bought, int gold, int price) {
     return gold >= price ? PictureTap::Buy : PictureTap::GoldShort;
 }
 
-bool PictureBought(int number, int storedFlag) { return number == 1 || storedFlag == 1; }
+bool PictureBought(int number, int storedFlag) {
+    return number == 1 || storedFlag == 1;
+}
 
 }  // namespace shops

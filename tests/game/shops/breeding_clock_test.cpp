@@ -10,7 +10,9 @@ namespace {
 
 const engine::DateTime kNow = *engine::DateTime::Parse("2026/03/10 10:00:00");
 
-std::string StampBefore(int64_t seconds) { return kNow.AddSeconds(-seconds).Format(); }
+std::string StampBefore(int64_t seconds) {
+    return kNow.AddSeconds(-seconds).Format();
+}
 
 TEST(BreedingClock, TheBabyIsDueOnlyAfterMoreThanTenWholeMinutes) {
     struct Row {
@@ -18,11 +20,12 @@ TEST(BreedingClock, TheBabyIsDueOnlyAfterMoreThanTenWholeMinutes) {
         bool due;
         const char* shows;  // the countdown while not due
     };
-    const Row rows[] = {
-        {0, false, "10:00"},   {1, false, "09:59"}, {599, false, "00:01"},
-        {600, false, "00:00"}, {601, true, "00:00"}, {3600, true, "00:00"},
-        {-60, false, "11:00"},  // the clock was turned back: the wait grows, nothing hatches
-    };
+    const Row rows[] =
+        {
+            {0, false, "10:00"},   {1, false, "09:59"},  {599, false, "00:01"},
+            {600, false, "00:00"}, {601, true, "00:00"}, {3600, true, "00:00"},
+            {-60, false, "11:00"},  // the clock was turned back: the wait grows, nothing hatches
+        };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.ago);
         const BreedingState state = ReadBreeding(StampBefore(row.ago), kNow);
@@ -38,8 +41,8 @@ TEST(BreedingClock, NoStampOrADamagedOneIsNoBreeding) {
         const char* stamp;
         bool unreadable;
     };
-    const Row rows[] = {{"", false}, {"soon", true}, {"2026/13/40 10:00:00", true},
-                        {"2026/03/10 10:00", true}};
+    const Row rows[] = {
+        {"", false}, {"soon", true}, {"2026/13/40 10:00:00", true}, {"2026/03/10 10:00", true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stamp);
         const BreedingState state = ReadBreeding(row.stamp, kNow);

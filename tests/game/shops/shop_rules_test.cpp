@@ -29,14 +29,14 @@ TEST(ShopRules, AnItemAtOrOverItsLimitIsFullAndCannotBeBought) {
         const char* count;
     };
     const Row rows[] = {
-        {120, 50, 0, 5, ItemTap::Buy, "0/5"},        // the starting gold buys a first fish
-        {50, 50, 4, 5, ItemTap::Buy, "4/5"},         // exactly enough, one below the limit
-        {49, 50, 4, 5, ItemTap::GoldShort, "4/5"},   // one coin short
+        {120, 50, 0, 5, ItemTap::Buy, "0/5"},       // the starting gold buys a first fish
+        {50, 50, 4, 5, ItemTap::Buy, "4/5"},        // exactly enough, one below the limit
+        {49, 50, 4, 5, ItemTap::GoldShort, "4/5"},  // one coin short
         {0, 50, 0, 5, ItemTap::GoldShort, "0/5"},
-        {999, 50, 5, 5, ItemTap::Full, "5/5"},       // at the limit
-        {999, 50, 7, 5, ItemTap::Full, "7/5"},       // over it (an older record): full as well
-        {0, 50, 5, 5, ItemTap::Full, "5/5"},         // full comes before the gold
-        {10, 0, 0, 0, ItemTap::Full, "0/0"},         // a limit of 0 sells nothing
+        {999, 50, 5, 5, ItemTap::Full, "5/5"},  // at the limit
+        {999, 50, 7, 5, ItemTap::Full, "7/5"},  // over it (an older record): full as well
+        {0, 50, 5, 5, ItemTap::Full, "5/5"},    // full comes before the gold
+        {10, 0, 0, 0, ItemTap::Full, "0/0"},    // a limit of 0 sells nothing
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.count) + " with " + std::to_string(row.gold) + " gold");
@@ -52,15 +52,15 @@ TEST(ShopRules, APictureIsBoughtOnceAndAppliedOnTheNextTap) {
         PictureTap tap;
     };
     const Row rows[] = {
-        {1, 0, 0, 300, PictureTap::Apply},      // number 1 is free
-        {2, 1, 0, 300, PictureTap::Apply},      // bought earlier
-        {2, 0, 300, 300, PictureTap::Buy},
-        {2, 0, 299, 300, PictureTap::GoldShort},
-        {8, 2, 999, 300, PictureTap::Buy},      // only a flag of 1 counts as bought
+        {1, 0, 0, 300, PictureTap::Apply},  // number 1 is free
+        {2, 1, 0, 300, PictureTap::Apply},  // bought earlier
+        {2, 0, 300, 300, PictureTap::Buy}, {2, 0, 299, 300, PictureTap::GoldShort},
+        {8, 2, 999, 300, PictureTap::Buy},  // only a flag of 1 counts as bought
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.number);
-        EXPECT_EQ(DecidePictureTap(PictureBought(row.number, row.flag), row.gold, row.price), row.tap);
+        EXPECT_EQ(DecidePictureTap(PictureBought(row.number, row.flag), row.gold, row.price),
+                  row.tap);
     }
 }
 
@@ -70,19 +70,21 @@ TEST(ShopRules, EveryListSellsWhatTheInfoFilesPriceAndNoMore) {
     ASSERT_GT(fish.GetFishPrice(1), 0) << "the fish info file reads";
     std::set<std::string> names;
     int cells = 0;
-    for (std::span<const ShopList> shop : {std::span<const ShopList>(kFishShopLists),
-                                            std::span<const ShopList>(kDecorShopLists)}) {
+    for (std::span<const ShopList> shop :
+         {std::span<const ShopList>(kFishShopLists), std::span<const ShopList>(kDecorShopLists)}) {
         for (const ShopList& list : shop) {
             SCOPED_TRACE(std::string(list.tab));
             for (int n = 1; n <= list.count; ++n) {
                 EXPECT_TRUE(names.insert(std::string(list.cellPrefix) + std::to_string(n)).second);
                 ++cells;
-                const int price = list.kind == CellKind::Fish ? fish.GetFishPrice(n)
-                                                             : decor.GetDecorPrice(InfoType(list), n);
+                const int price = list.kind == CellKind::Fish
+                                      ? fish.GetFishPrice(n)
+                                      : decor.GetDecorPrice(InfoType(list), n);
                 EXPECT_GT(price, 0) << n;
                 if (list.kind == CellKind::Picture) continue;
-                const int limit = list.kind == CellKind::Fish ? fish.GetFishLimit(n)
-                                                             : decor.GetDecorLimit(InfoType(list), n);
+                const int limit = list.kind == CellKind::Fish
+                                      ? fish.GetFishLimit(n)
+                                      : decor.GetDecorLimit(InfoType(list), n);
                 EXPECT_GT(limit, 0) << n;
                 // The tank keeps one digit for a placed copy's index.
                 if (list.kind == CellKind::Item && list.tab != "creatures") {

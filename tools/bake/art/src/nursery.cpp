@@ -1,5 +1,5 @@
-// The nursery's pieces. The nest: a round scallop-shell cradle on the sand between sea grass with a soft
-// cushion inside, where the two parents meet and the baby hatches. The clock: a round alarm
+// The nursery's pieces. The nest: a round scallop-shell cradle on the sand between sea grass with a
+// soft cushion inside, where the two parents meet and the baby hatches. The clock: a round alarm
 // clock with two bells, a cream face, twelve ticks and its hands at ten past ten, for the
 // breeding countdown. Both are drawn on a 200-unit square.
 #include <algorithm>

@@ -3,7 +3,8 @@
 // mode: coral, decor, structures and weeds (placed by dragging once bought), the eight
 // backgrounds and the eight grounds. Its chooser ("bg", "alltoggle", "allchoose") sits at the
 // bottom of the screen, expanded, and drops down out of the way while a placed item is being
-// moved, or when the player folds it with the handle over its tabs. Closing the page ends decor mode (the layout calls the hub's CloseShopBtnClick too).
+// moved, or when the player folds it with the handle over its tabs. Closing the page ends decor
+// mode (the layout calls the hub's CloseShopBtnClick too).
 //
 // The bin of decor mode shows while the chooser is down, where it does not cover the cells.
 //

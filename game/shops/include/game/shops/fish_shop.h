@@ -16,6 +16,7 @@ class FishShop : public ShopPage {
     static constexpr float kTabRise = 50;
     static constexpr float kSheetOverTabs = 6;
     static constexpr float kSheetBelowScreen = 40;
+
   protected:
     std::span<const ShopList> Lists() const override { return kFishShopLists; }
     void AfterClose() override;
