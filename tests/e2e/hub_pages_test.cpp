@@ -95,9 +95,11 @@ TEST_F(HubPages, ShopDecorAndNurseryButtonsOpenTheirPagesAndCloseBackToTheHome) 
     int missing = 0;
     for (const json& line : Ok({{"cmd", "logs"}})["logs"]) {
         const std::string text = line.value("text", "");
-        if (line.value("level", "") == "info") continue;
-        for (const char* word : {"missing", "no text", "no sprite", "not found", "no node",
-                                 "not loaded", "no sound", "cannot"})
+        // The words of the game's lines for a missing sprite, template, child, text, font, glyph
+        // or sound.
+        for (const char* word :
+             {"missing", "no text", "未找到", "找不到", "no font", "has no glyph", "no child",
+              "is not found", "does not exist", "Resources: no ", "no template", "not loaded"})
             if (text.find(word) != std::string::npos) {
                 ADD_FAILURE() << text;
                 ++missing;
