@@ -23,7 +23,7 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     const LaterButton buttons[] = {
         {"eggBtn", "eggBtnTip"}, {"makeBtn", "makeBtnTip"},
         {"petBtn", nullptr},
-        {"petcollectBtn", nullptr}, {"babycBtn", nullptr}, {"babyBtn", nullptr},
+        {"petcollectBtn", nullptr}, {"babycBtn", nullptr},
         {"gameBtn", nullptr},
     };
     for (const LaterButton& row : buttons) {

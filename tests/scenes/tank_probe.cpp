@@ -136,7 +136,13 @@ bool TapClear(SceneHarness& h, const engine::Node* node) {
 bool EnterDecorMode(SceneHarness& h) {
     if (!h.Tap(Button("decorBtn"))) return false;
     h.StepUntil([&] { return !h.AdvertShowing(); }, 10);
-    h.Step(0.1);
+    h.Step(0.5);
+    // The decor shop opens with its chooser up over the lower tank: the child folds it down
+    // to reach the decor standing on the ground, and the bin shows.
+    if (h.Active(Hub("decorshop/alltoggle/foldBtn"))) {
+        if (!h.Tap(Hub("decorshop/alltoggle/foldBtn"))) return false;
+        h.Step(0.1);
+    }
     return h.Active(Hub("DeleteBtn"));
 }
 

@@ -57,8 +57,8 @@ std::optional<engine::Vec2> ClearPointOn(const SceneHarness& h, const engine::No
 std::optional<engine::Vec2> WaitForReach(SceneHarness& h, const engine::Node* node, double maxSeconds = 12);
 // Taps the node once it is in reach (waiting at most 12 s); false when it never is.
 bool TapClear(SceneHarness& h, const engine::Node* node);
-// Taps the hub's decor button and waits out the interstitial advert it shows first; false when
-// the decor mode (its delete button) does not come up.
+// Taps the hub's decor button, waits out the interstitial advert it shows first and folds the
+// decor shop's chooser down; false when the decor mode (its delete button) does not come up.
 bool EnterDecorMode(SceneHarness& h);
 // The first fish whose wish is `demand`, or nullptr.
 engine::Node* FishWishing(const SceneHarness& h, const std::string& demand);

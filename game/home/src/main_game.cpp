@@ -151,6 +151,7 @@ REGISTER_COMPONENT(MainGame) {
     t.Handler("ShowTipClean", &MainGame::ShowTipClean);
     t.Handler("SaveTex", &MainGame::SaveTex);
     t.Handler("HideModel", &MainGame::HideModel);
+    t.Handler("ShowModel", &MainGame::ShowModel);
     t.Handler("GiftSpriteClick", &MainGame::GiftSpriteClick);
     t.Handler("MoveBGLeft", &MainGame::MoveBGLeft);
     t.Handler("MoveBGRight", &MainGame::MoveBGRight);
@@ -584,6 +585,18 @@ void MainGame::ShowFish(bool show) {
 
 void MainGame::HideModel() {
     ShowCompanion(false);
+}
+
+void MainGame::ShowModel() {
+    ShowCompanion(true);
+}
+
+void MainGame::CentreTank() {
+    engine::Node* bg = mainBG.Get();
+    if (!bg) return;
+    engine::Vec3 p = bg->GetLocalPosition();
+    p.x = 0;
+    bg->SetLocalPosition(p);
 }
 
 void MainGame::SetDragDress(bool canDrag) {

@@ -29,8 +29,6 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         {"BabyBtnClick", "the scene 'babygame'", "", ""},
         {"CamBtnClick", "the scene 'photoscene'", "photo", ""},
         {"GameBtnClick", "the mini-game chooser", "button", ""},
-        {"ShopBtnClick", "the fish shop", "button", ""},
-        {"ChildBtnClick", "the nursery", "button", ""},
     };
     Prefs::SetInt("isShowFirstTip", 1);
     Prefs::SetString("BtntipTime", kToday);

@@ -18,6 +18,7 @@ std::span<const Family> Families() {
         kStructureFamily, kDollFamily,     kGiftBoxFamily,
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
         kDressPieceFamily, kRewardFamily,
+        kNestFamily,    kClockFamily,
     };
     return families;
 }

@@ -157,6 +157,8 @@ class MainUI : public records::CommonUI {
     void SetPageLabels();
     void PayFishGold(int multiple);
     static void HidePage(const engine::Handle<engine::Node>& page);
+    // The fish shop's and the decor shop's owned counts, re-read after a sale.
+    void RefreshShopCounts();
     void PutSellPicture(engine::Node* item);
 
     // The tutorial's first hand ("tiphand1") waits until the makeup hand is gone, so that a
