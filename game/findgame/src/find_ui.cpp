@@ -215,11 +215,12 @@ void FindUI::BoardInPlay() {
     if (run.IsOver()) return;
     gameBegin = true;
     SetGridLayout(false);
-    // The new board takes its first second at once.
-    InvokeRepeating("RefreshTime", 0.0f, 1.0f);
     if (addTimeNum != 0)
         if (engine::Node* clock = Cell(addTimeNum))
             engine::DOScale(clock, 0.9f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+    // The new board takes its first second at once (which may end the game), then one a second.
+    InvokeRepeating("RefreshTime", 1.0f, 1.0f);
+    RefreshTime();
 }
 
 }  // namespace findgame
