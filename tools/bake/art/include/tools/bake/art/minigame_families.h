@@ -5,5 +5,6 @@
 namespace bake::art {
 
 extern const Family kFindCardFamily;
+extern const Family kFishingFamily;
 
 }  // namespace bake::art
