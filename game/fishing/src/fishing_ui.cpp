@@ -8,6 +8,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/audio/audio_player.h"
 #include "game/fishing/fishing_game.h"
+#include "game/language/language_manager.h"
 #include "game/records/game_data.h"
 #include "game/resources/resources_manager.h"
 #include "game/resources/resoureces_searcher.h"
@@ -23,6 +24,7 @@ REGISTER_COMPONENT(FishingUI) {
 
 void FishingUI::Awake() {
     records::CommonUI::Awake();
+    ui::LanguageManager::Instance().SetTxt(At("finishPage/txt"), "Congratulations");
 }
 
 void FishingUI::Start() {
@@ -85,8 +87,7 @@ bool FishingUI::CheckFish(const std::string& fishName) {
                 if (auto* image = fill->GetComponent<engine::Image>())
                     engine::DOFillAmount(image, outcome.fill, 0.5f);
             if (outcome.newWanted && game) game->GenerateTargetFish();
-            if (outcome.finished)
-                if (engine::Node* page = At("finishPage")) page->SetActive(true);
+            if (outcome.finished) ShowFinishPage();
             break;
         case CatchKind::Pearl:
             // GenerateGold plays the coin sound with the coin fly.
@@ -99,6 +100,15 @@ bool FishingUI::CheckFish(const std::string& fishName) {
             break;
     }
     return outcome.goesOn;
+}
+
+void FishingUI::ShowFinishPage() {
+    // The three fish caught, then the coins.
+    for (int n = 1; n <= kWantedToFinish; ++n)
+        if (engine::Node* caught = At("finishPage/caught/" + std::to_string(n)))
+            if (auto* image = caught->GetComponent<engine::Image>())
+                image->SetSprite(shell::ResourecesSearcher::Instance().GetSprite("ui_" + targetfish));
+    if (engine::Node* page = At("finishPage")) page->SetActive(true);
 }
 
 void FishingUI::GoldBtnClick(engine::Node* coin) {

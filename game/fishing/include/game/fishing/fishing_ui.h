@@ -51,6 +51,7 @@ class FishingUI : public records::CommonUI {
   private:
     engine::Node* At(const std::string& path) const;
     void OnBoatArrived();
+    void ShowFinishPage();
     void GoHome();
 
     bool arrived_ = false;
