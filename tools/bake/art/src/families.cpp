@@ -17,7 +17,7 @@ std::span<const Family> Families() {
         kCoralFamily,   kWeedFamily,     kDecorFamily,      kToolFamily,    kWishFamily,
         kStructureFamily, kDollFamily,     kGiftBoxFamily,
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
-        kFindCardFamily, kFishingFamily,
+        kFindCardFamily, kFishingFamily, kCapsuleFamily,
     };
     return families;
 }

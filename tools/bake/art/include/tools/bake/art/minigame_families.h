@@ -6,5 +6,6 @@ namespace bake::art {
 
 extern const Family kFindCardFamily;
 extern const Family kFishingFamily;
+extern const Family kCapsuleFamily;
 
 }  // namespace bake::art
