@@ -13,7 +13,7 @@
 #include "game/platform/plugin_manager_ad.h"
 #include "game/records/lock_data.h"
 #include "game/records/reward_str.h"
-#include "game/resources/resoureces_searcher.h"
+#include "game/resources/show_sprite.h"
 
 namespace egg {
 namespace {
@@ -26,17 +26,12 @@ engine::Image* ImageOf(engine::Node* node) {
     return node ? node->GetComponent<engine::Image>() : nullptr;
 }
 
-void ShowSprite(engine::Node* node, const std::string& sprite) {
-    if (engine::Image* image = ImageOf(node))
-        image->SetSprite(shell::ResourecesSearcher::Instance().GetSprite(sprite));
-}
-
 }  // namespace
 
 void EggUI::SetBallPage(int tempInt) {
     const std::string colour = "niudan_" + std::to_string(tempInt);
-    ShowSprite(At("getPage/bg/bg"), colour + "_0");
-    ShowSprite(At("getPage/cover"), colour + "_1");
+    shell::ShowSprite(At("getPage/bg/bg"), colour + "_0");
+    shell::ShowSprite(At("getPage/cover"), colour + "_1");
     SetActiveAt("getPage/cover", false);
     SetActiveAt("getPage/bg", true);
 }
@@ -98,7 +93,7 @@ void EggUI::ShowCapsule() {
     if (capsule.itemDraw) engine::Prefs::SetInt(kFirstItemKey, 1);
     if (capsule.item) {
         engine::Node* picture = At("getPage/other/main");
-        ShowSprite(picture, locks.GetRewardUIStr(capsule.part, capsule.num));
+        shell::ShowSprite(picture, locks.GetRewardUIStr(capsule.part, capsule.num));
         if (engine::Image* image = ImageOf(picture)) image->SetNativeSize();
         EggRewardStr = capsule.reward;
         SetActiveAt("getPage/other", true);

@@ -1,24 +1,18 @@
 #include "game/egg/egg_game.h"
 
 #include "engine/core/engine.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_preset.h"
 #include "game/audio/audio_player.h"
 #include "game/egg/capsule_run.h"
 #include "game/egg/egg_ui.h"
-#include "game/resources/resoureces_searcher.h"
+#include "game/resources/show_sprite.h"
 
 namespace egg {
 namespace {
 
 constexpr int kPoolCapsules = 12;
 constexpr int kColours = 4;
-
-void ShowSprite(engine::Node* node, const std::string& sprite) {
-    if (auto* renderer = node ? node->GetComponent<engine::SpriteRenderer>() : nullptr)
-        renderer->SetSprite(shell::ResourecesSearcher::Instance().GetSprite(sprite));
-}
 
 void Restart(engine::Node* node) {
     if (auto* preset = node ? node->GetComponent<engine::TweenPreset>() : nullptr) preset->DORestart();
@@ -46,7 +40,7 @@ void EggGame::Start() {
             gameUI = engine::Handle<EggUI>(e->Scenes().FindObjectOfType<EggUI>(true));
     if (engine::Node* pool = poolTrans.Get())
         for (int n = 1; n <= kPoolCapsules; ++n)
-            ShowSprite(pool->FindChild(std::to_string(n)),
+            shell::ShowSprite(pool->FindChild(std::to_string(n)),
                        "niudan_" + std::to_string(RandomInclusive(1, kColours)));
 }
 
@@ -62,7 +56,7 @@ void EggGame::ShwoMainBall() {
     EggUI* page = gameUI.Get();
     if (!ball || !page) return;
     const int k = RandomInclusive(1, kColours);
-    ShowSprite(ball, "niudan_" + std::to_string(k));
+    shell::ShowSprite(ball, "niudan_" + std::to_string(k));
     page->SetBallPage(k);
     ui::AudioPlayer::Instance().PlaySound("drop");
     engine::DOLocalMoveY(ball, kDropY, kDropSeconds);

@@ -14,7 +14,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/language/language_manager.h"
 #include "game/platform/plugin_manager_ad.h"
-#include "game/resources/resoureces_searcher.h"
+#include "game/resources/show_sprite.h"
 #include "game/timers/schedule_manager.h"
 
 namespace findgame {
@@ -104,9 +104,7 @@ void FindUI::SetActiveAt(const std::string& path, bool active) const {
 }
 
 void FindUI::SetSpriteAt(const std::string& path, const std::string& sprite) const {
-    engine::Node* node = At(path);
-    auto* image = node ? node->GetComponent<engine::Image>() : nullptr;
-    if (image) image->SetSprite(shell::ResourecesSearcher::Instance().GetSprite(sprite));
+    shell::ShowSprite(At(path), sprite);
 }
 
 void FindUI::SetTextAt(const std::string& path, const std::string& text) const {

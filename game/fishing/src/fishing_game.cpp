@@ -11,18 +11,13 @@
 #include "game/audio/audio_player.h"
 #include "game/fishing/fishing_tally.h"
 #include "game/records/game_data.h"
-#include "game/resources/resoureces_searcher.h"
+#include "game/resources/show_sprite.h"
 
 namespace fishing {
 namespace {
 
 constexpr int kPetCount = 9;
 constexpr float kPulseScale = 0.6f;
-
-void ShowSprite(engine::Node* node, const std::string& sprite) {
-    if (auto* renderer = node ? node->GetComponent<engine::SpriteRenderer>() : nullptr)
-        renderer->SetSprite(shell::ResourecesSearcher::Instance().GetSprite(sprite));
-}
 
 }  // namespace
 
@@ -64,7 +59,7 @@ engine::Node* FishingGame::PutFish(int kind) {
     fish->SetLocalScale(engine::Vec3(kFishScale, kFishScale, 1));
     const float y = static_cast<float>(engine::Random::Range(-3, 1));  // -3 to 0
     fish->SetLocalPosition(engine::Vec3(kSpawnX, y, 0));
-    ShowSprite(fish->FindChild("main"), "fish" + std::to_string(kind));
+    shell::ShowSprite(fish->FindChild("main"), "fish" + std::to_string(kind));
     fish->SetActive(true);
     return fish;
 }

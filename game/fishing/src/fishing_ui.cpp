@@ -11,7 +11,7 @@
 #include "game/language/language_manager.h"
 #include "game/records/game_data.h"
 #include "game/resources/resources_manager.h"
-#include "game/resources/resoureces_searcher.h"
+#include "game/resources/show_sprite.h"
 
 namespace fishing {
 
@@ -60,9 +60,7 @@ void FishingUI::OnBoatArrived() {
     arrived_ = true;
     if (engine::Node* net = At("net")) net->SetActive(true);
     targetfish = game->GettargetFish();
-    if (engine::Node* wanted = At("demand/bubble/main"))
-        if (auto* image = wanted->GetComponent<engine::Image>())
-            image->SetSprite(shell::ResourecesSearcher::Instance().GetSprite("ui_" + targetfish));
+    shell::ShowSprite(At("demand/bubble/main"), "ui_" + targetfish);
     if (engine::Node* demand = At("demand")) demand->SetActive(true);
     if (engine::Node* bubble = At("demand/bubble"))
         engine::DOScale(bubble, 1.1f, 0.5f).SetLoops(4, engine::LoopType::Yoyo);
@@ -105,9 +103,7 @@ bool FishingUI::CheckFish(const std::string& fishName) {
 void FishingUI::ShowFinishPage() {
     // The three fish caught, then the coins.
     for (int n = 1; n <= kWantedToFinish; ++n)
-        if (engine::Node* caught = At("finishPage/caught/" + std::to_string(n)))
-            if (auto* image = caught->GetComponent<engine::Image>())
-                image->SetSprite(shell::ResourecesSearcher::Instance().GetSprite("ui_" + targetfish));
+        shell::ShowSprite(At("finishPage/caught/" + std::to_string(n)), "ui_" + targetfish);
     if (engine::Node* page = At("finishPage")) page->SetActive(true);
 }
 
