@@ -16,7 +16,6 @@ namespace {
 constexpr float kLiftScale = 1.2f;
 constexpr float kLiftSeconds = 0.5f;
 constexpr float kFlySeconds = 0.5f;
-constexpr float kHiddenScale = 0.01f;
 constexpr float kShrinkStep = 0.015f;  // cell p shrinks over p times this when a board clears
 constexpr float kFlashSeconds = 0.5f;
 

@@ -23,7 +23,6 @@ namespace {
 constexpr float kDealScale = 1.7f;      // the large copy starts this big over the grid
 constexpr float kDealSeconds = 1.0f;
 constexpr float kGrowStep = 0.025f;     // cell p grows over p times this
-constexpr float kHiddenScale = 0.01f;
 
 std::string PictureName(int picture) {
     return "find" + std::to_string(picture);

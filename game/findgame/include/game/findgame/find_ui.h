@@ -36,6 +36,7 @@ class FindUI : public records::CommonUI {
     static constexpr const char* kFirstGameKey = "isfirstFindGame";
     static constexpr const char* kAdvertTag = "GoldAD";
     static constexpr float kHomeDelay = 2.0f;
+    static constexpr float kHiddenScale = 0.01f;  // a cell too small to see, before it grows
 
     int mainCount = 0;              // copies of the target on this board
     std::vector<int> targetList;    // cells still hiding a copy
