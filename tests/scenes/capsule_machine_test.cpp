@@ -18,7 +18,7 @@
 namespace scenes::test {
 namespace {
 
-constexpr const char* kUI = "Canvas/UI";
+constexpr const char* kCapsuleRoot = "Canvas/UI";
 
 class CapsuleMachineScene : public ::testing::Test {
   protected:
@@ -32,10 +32,10 @@ class CapsuleMachineScene : public ::testing::Test {
         h.Step(0.2);
     }
     egg::EggUI* Page() const {
-        engine::Node* root = h.Find(kUI);
+        engine::Node* root = h.Find(kCapsuleRoot);
         return root ? root->GetComponent<egg::EggUI>() : nullptr;
     }
-    std::string Path(const std::string& below) const { return std::string(kUI) + "/" + below; }
+    std::string Path(const std::string& below) const { return std::string(kCapsuleRoot) + "/" + below; }
     egg::CapsuleStage Stage() const { return Page()->run.Stage(); }
     int Gold() const { return records::GameData::Instance().GetGoldNum(); }
     // Waits for the dropped capsule on the page and opens it; the seconds the drop took.

@@ -17,7 +17,7 @@
 namespace scenes::test {
 namespace {
 
-constexpr const char* kUI = "Canvas/UI";
+constexpr const char* kFindRoot = "Canvas/UI";
 
 class FindGameScene : public ::testing::Test {
   protected:
@@ -30,10 +30,10 @@ class FindGameScene : public ::testing::Test {
     }
 
     findgame::FindUI* Page() const {
-        engine::Node* root = h.Find(kUI);
+        engine::Node* root = h.Find(kFindRoot);
         return root ? root->GetComponent<findgame::FindUI>() : nullptr;
     }
-    std::string Path(const std::string& below) const { return std::string(kUI) + "/" + below; }
+    std::string Path(const std::string& below) const { return std::string(kFindRoot) + "/" + below; }
     std::string Cell(int n) const { return Path("Rect/" + std::to_string(n)); }
 
     bool WaitForPlay(double maxSeconds = 4) {

@@ -27,8 +27,8 @@
 namespace scenes::test {
 namespace {
 
-constexpr const char* kUI = "Canvas/UI";
-constexpr const char* kHook = "Canvas/UI/net/rod/hook";
+constexpr const char* kFishingRoot = "Canvas/UI";
+constexpr const char* kFishingHook = "Canvas/UI/net/rod/hook";
 
 class FishingScene : public ::testing::Test {
   protected:
@@ -44,7 +44,7 @@ class FishingScene : public ::testing::Test {
     }
 
     fishing::FishingUI* Page() const {
-        engine::Node* root = h.Find(kUI);
+        engine::Node* root = h.Find(kFishingRoot);
         return root ? root->GetComponent<fishing::FishingUI>() : nullptr;
     }
     fishing::FishingGame* Game() const {
@@ -52,7 +52,7 @@ class FishingScene : public ::testing::Test {
         return root ? root->GetComponent<fishing::FishingGame>() : nullptr;
     }
     fishing::fishCol* Hook() const {
-        engine::Node* hook = h.Find(kHook);
+        engine::Node* hook = h.Find(kFishingHook);
         return hook && hook->IsActiveInHierarchy() ? hook->GetComponent<fishing::fishCol>() : nullptr;
     }
     std::vector<engine::Node*> InWater(const std::string& name) const {
@@ -89,7 +89,7 @@ class FishingScene : public ::testing::Test {
             engine::Node* node = wanted.Get();
             fishing::fishCol* line = Hook();
             if (!node || !line || line->Hooked()) return;
-            const engine::Vec3 bait = h.Find(std::string(kHook) + "/bait")->GetPosition();
+            const engine::Vec3 bait = h.Find(std::string(kFishingHook) + "/bait")->GetPosition();
             node->SetPosition(engine::Vec3(bait.x, bait.y, node->GetPosition().z));
         };
         const bool hooked =
