@@ -62,6 +62,9 @@ TEST_F(FindGameScene, TwoBoardsFoundThenTheTimeRunsOutAndThePlainClaimPaysThemAn
     EXPECT_EQ(Text("main/txt"), "x1");
     EXPECT_EQ(Text("endPage/txt"), "Time’s Up!");
 
+    std::vector<engine::Vec2> places;
+    for (int n = 1; n <= findgame::kCellCount; ++n) places.push_back(*h.WindowPointOf(h.Find(Cell(n))));
+
     h.ClearSounds();
     int clearedAt = 0;
     ASSERT_NO_FATAL_FAILURE(FindEveryCopy(&clearedAt));
@@ -72,6 +75,11 @@ TEST_F(FindGameScene, TwoBoardsFoundThenTheTimeRunsOutAndThePlainClaimPaysThemAn
     EXPECT_GE(page->mainCount, 1);
     EXPECT_LE(page->mainCount, 3);
     EXPECT_EQ(Text("main/txt"), "x" + std::to_string(page->mainCount));
+    for (int n = 1; n <= findgame::kCellCount; ++n) {
+        const engine::Vec2 at = *h.WindowPointOf(h.Find(Cell(n)));
+        EXPECT_NEAR(at.x, places[n - 1].x, 2) << "cell " << n << " keeps its place on the grid";
+        EXPECT_NEAR(at.y, places[n - 1].y, 2) << "cell " << n;
+    }
     ASSERT_NO_FATAL_FAILURE(FindEveryCopy());
     EXPECT_EQ(page->run.finishCount, 2);
 

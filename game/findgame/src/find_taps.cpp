@@ -60,6 +60,8 @@ void FindUI::ChooseBtnClick(engine::Node* cell) {
         const engine::Handle<engine::Node> target(cell);
         auto* rt = engine::RectTransform::Of(cell);
         const engine::Vec2 home = rt ? rt->anchoredPosition : engine::Vec2{};
+        // It flies over the other cells: drawn last (the next deal puts the grid back in order).
+        cell->SetAsLastSibling();
         engine::DOKill(cell);
         engine::DOScale(cell, kLiftScale, kLiftSeconds).OnComplete([self, target, a, home] {
             engine::Node* flying = target.Get();

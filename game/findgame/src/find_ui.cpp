@@ -153,6 +153,8 @@ void FindUI::GenerateList() {
         engine::Node* cell = Cell(p);
         if (!cell) continue;
         engine::DOKill(cell);
+        // In number order, as the grid lays them out (a copy that flew was drawn last).
+        cell->SetSiblingIndex(p - 1);
         SetSpriteAt("Rect/" + std::to_string(p), PictureName(board.picture[static_cast<size_t>(p)]));
         cell->SetLocalScale(engine::Vec3(kHiddenScale, kHiddenScale, 1));
         cell->SetActive(true);

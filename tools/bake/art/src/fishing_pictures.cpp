@@ -50,11 +50,12 @@ void Seaside(cairo_t* cr) {
     cairo_set_source(cr, sky);
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
-    Circle(cr, 318, 44, 24);
-    FillRound(cr, style::kSunny, 310, 36, 24);
+    // The sun stays clear of the page's home button in the top right corner.
+    Circle(cr, 262, 44, 24);
+    FillRound(cr, style::kSunny, 254, 36, 24);
     cairo_new_path(cr);
     Cloud(cr, 70, 46, 1.0);
-    Cloud(cr, 210, 80, 0.7);
+    Cloud(cr, 170, 84, 0.7);
 
     SurfacePath(cr, w, top, h);
     cairo_pattern_t* sea = cairo_pattern_create_linear(0, top, 0, h);
