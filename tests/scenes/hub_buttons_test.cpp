@@ -1,6 +1,7 @@
 // The hub's buttons for parts of the game that are not built yet: each plays the button sound,
-// logs one line, opens no loading screen and leaves the player in the aquarium; the studio and
-// egg buttons put their tip marker away for the day.
+// logs one line, opens no loading screen and leaves the player in the aquarium; the studio
+// buttons put their tip marker away for the day. (The capsule machine's button opens its scene:
+// tests/scenes/capsule_machine_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,7 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
-        {"eggBtn", "eggBtnTip"}, {"makeBtn", "makeBtnTip"},
+        {"makeBtn", "makeBtnTip"},
         {"petBtn", nullptr},
         {"petcollectBtn", nullptr}, {"babycBtn", nullptr},
         {"gameBtn", nullptr},

@@ -4,6 +4,7 @@
 #include "families.h"
 #include "tools/bake/art/dress_families.h"
 #include "tools/bake/art/hub_families.h"
+#include "tools/bake/art/minigame_families.h"
 
 namespace bake::art {
 
@@ -19,6 +20,7 @@ std::span<const Family> Families() {
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
         kDressPieceFamily, kRewardFamily,
         kNestFamily,    kClockFamily,
+        kFindCardFamily, kFishingFamily, kCapsuleFamily,
     };
     return families;
 }
