@@ -18,7 +18,8 @@
 //       "Japanese": {"file": "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
 //                    "family": "Noto Sans CJK JP"}
 //     },
-//     "texts": "texts", "info": "info", "sound": "sound", "scenes": "scenes.json"
+//     "texts": "texts", "info": "info", "sound": "sound", "scenes": "scenes.json",
+//     "rigs": "rigs"                             skeletal rigs <Name>.json, as Resources/Rig/<Name>
 //   }
 //
 // Name patterns are shell globs (fnmatch). A recipe that a texture rule takes is not put into
@@ -59,6 +60,7 @@ struct BakeConfig {
     std::string info = "info";
     std::string sound = "sound";
     std::string scenes = "scenes.json";
+    std::string rigs = "rigs";
 };
 
 // Reads and checks `file`; nullopt with every problem in `errors` ("bake.json: ...").
