@@ -1,4 +1,4 @@
-// Nine pets on the shipped pet rig, each with its four slots' sprites, playing at once in steady
+// Nine pets on the shipped pet rig, each with its three slots' sprites, playing at once in steady
 // state on a headless display, with the SDL calls left out:
 //   NinePetsFrame   engine CPU per frame (the players, the transforms they move and building
 //                   the draw list) and heap allocations per frame. Goals: at most 20 us, none.
@@ -54,13 +54,13 @@ struct Pets {
         auto page = std::make_shared<engine::Texture>(256, 256, "pets");
         const engine::SpritePtr picture = engine::Sprite::Create(page, {0, 0, 220, 220});
         const auto rig = PetRig();
-        const char* names[] = {"body", "head", "bow", "sticker"};
-        const char* slotNames[] = {"Body", "Head", "Dress", "Horn"};
+        const char* names[] = {"shadow", "body", "sticker"};
+        const char* slotNames[] = {"Shadow", "Body", "Horn"};
         for (int i = 0; i < 9; ++i) {
             engine::Node* pet = scene.CreateRoot(std::to_string(i + 1));
             pet->SetLocalPosition({-3.0f + 0.75f * i, -1.0f + 0.2f * i, 0});
             engine::Node* slots = pet->CreateChild("slots");
-            for (int s = 0; s < 4; ++s) {
+            for (int s = 0; s < 3; ++s) {
                 engine::Node* a = slots->CreateChild(slotNames[s])->CreateChild(names[s]);
                 a->SetLocalPosition({0, 0.5f, 0});
                 a->AddComponent<engine::SpriteRenderer>()->sprite = picture;
@@ -68,7 +68,6 @@ struct Pets {
             auto* player = pet->AddComponent<engine::SkeletonAnimation>();
             player->animationName = i % 3 == 0 ? "standby" : i % 3 == 1 ? "eat" : "happy";
             player->SetData(rig);
-            player->SetAttachment("Dress", "bow");
             players.push_back(player);
         }
         for (int i = 0; i < 120; ++i) Frame();
