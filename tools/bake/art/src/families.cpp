@@ -16,7 +16,7 @@ std::span<const Family> Families() {
         kCoralFamily,   kWeedFamily,     kDecorFamily,      kToolFamily,    kWishFamily,
         kStructureFamily, kDollFamily,     kGiftBoxFamily,
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
-        kPetPieceFamily,
+        kPetPieceFamily, kPetTreatFamily,
     };
     return families;
 }
