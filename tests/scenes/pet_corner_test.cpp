@@ -211,6 +211,31 @@ TEST_F(PetCorner, ASweetDroppedFourUnitsOrMoreFromTheMouthFliesBack) {
     }
 }
 
+TEST_F(PetCorner, ATreatCountsForThePetShownWhenItWasGiven) {
+    OpenWith(Owning(Levels({3, 3, 0, 0, 0, 0, 0, 0, 0}), 1), 1);
+    ASSERT_TRUE(h.Tap(ListItem("food", 1)));
+    engine::Node* sweet = Foods().back();
+    const engine::Node* mouth = h.Find("Game/allpet/1/mouth");
+    ASSERT_TRUE(h.DragOnto(sweet, [&] { return mouth; }, 0.3));
+    ASSERT_TRUE(h.Tap(Page("rightBtn")));  // pet 2 shows while pet 1 still chews
+    EXPECT_TRUE(h.Active("Game/allpet/2"));
+    h.Step(1.5);
+    EXPECT_EQ(records::PetData::Instance().petGameEx[0], 10);
+    EXPECT_EQ(records::PetData::Instance().petGameEx[1], 0);
+}
+
+TEST_F(PetCorner, ADamagedRecordOpensTheCornerWithItsValuesFitted) {
+    // Five entries, a level above the top and a home pet number outside 1-9.
+    Open(Owning(Levels({40, 1, 0, 0, 0}), 12));
+    ASSERT_TRUE(h.Active(Page("choosePage")));
+    EXPECT_FALSE(h.Active(Page("choosePage/allbox/1/mask")));
+    EXPECT_TRUE(h.Active(Page("choosePage/allbox/3/mask")));
+    ASSERT_TRUE(h.Tap(Page("choosePage/allbox/1")));
+    EXPECT_EQ(h.TextOf(Page("star/txt")), "19");
+    ASSERT_TRUE(h.Tap(Page("rightBtn")));
+    EXPECT_EQ(h.TextOf(Page("star/txt")), "1");
+}
+
 TEST_F(PetCorner, AStickerOpenedByAnAdvertStaysOpenAndDressesThePet) {
     OpenWith(Owning(Levels({2, 0, 0, 0, 0, 0, 0, 0, 0}), 1), 1);
     h.SetAdvertMode(app::AdvertMode::Grant);

@@ -4,14 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/math.h"
+
 namespace engine {
 namespace {
 
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
-
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
 
 // The channel's value at `time`: (a, b) of the keys around it, eased by the earlier key.
 void SampleKeys(const std::vector<SkeletonKey>& keys, float time, float& a, float& b) {
