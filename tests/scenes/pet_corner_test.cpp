@@ -32,10 +32,6 @@ std::string Page(const std::string& path) {
     return "Canvas/UI/" + path;
 }
 
-int Gold() {
-    return records::GameData::Instance().GetGoldNum();
-}
-
 // A returning player whose pets have the stored levels, with pet `shown` at home.
 BootSetup Owning(const std::string& levels, int shown) {
     BootSetup setup = ReturningPlayer();

@@ -16,6 +16,7 @@
 #include "game/pages/tipmanager.h"
 #include "game/pages/ui_manager.h"
 #include "game/pets/pet_dress.h"
+#include "page_nodes.h"
 #include "game/pets/pet_game.h"
 #include "game/platform/plugin_manager_ad.h"
 #include "game/records/game_data.h"
@@ -25,14 +26,6 @@ namespace pets {
 namespace {
 
 constexpr int kPets = records::PetData::kPetCount;
-
-void Show(engine::Node* node, bool show) {
-    if (node) node->SetActive(show);
-}
-
-void SetInteractable(engine::Node* node, bool on) {
-    if (auto* b = node ? node->GetComponent<engine::Button>() : nullptr) b->SetInteractable(on);
-}
 
 }  // namespace
 

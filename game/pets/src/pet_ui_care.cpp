@@ -15,6 +15,7 @@
 #include "game/pages/tipmanager.h"
 #include "game/pets/pet_game.h"
 #include "game/pets/pet_ui.h"
+#include "page_nodes.h"
 #include "game/platform/plugin_manager_ad.h"
 #include "game/records/game_data.h"
 #include "game/records/pet_data.h"
@@ -23,16 +24,7 @@
 namespace pets {
 namespace {
 
-constexpr const char* kTabs[] = {"head", "food", "bath"};
 constexpr float kTabRaised = 0, kTabLowered = -20;
-
-void Show(engine::Node* node, bool show) {
-    if (node) node->SetActive(show);
-}
-
-void SetText(engine::Node* node, const std::string& text) {
-    if (auto* t = node ? node->GetComponent<engine::Text>() : nullptr) t->SetText(text);
-}
 
 void SetAnchoredX(engine::Node* node, float x) {
     if (auto* rt = node ? node->GetComponent<engine::RectTransform>() : nullptr)
