@@ -248,6 +248,10 @@ TEST_F(PetCorner, AStickerOpenedByAnAdvertStaysOpenAndDressesThePet) {
     auto* head = h.Find(Page("petchoose/allchoose/head"))->GetComponent<ui::ScrollView>();
     ASSERT_NE(head->GetItem(3), nullptr);
     EXPECT_FALSE(head->GetItem(3)->isLocked) << "still open on a later visit";
+    // The aquarium's picture of the pet wears it too.
+    ASSERT_TRUE(h.ChangeScene("main"));
+    h.Step(0.5);
+    EXPECT_TRUE(SpriteIs(h.SpriteOf(Tank("BG/allpet/1/slots/Horn/sticker")), "sticker_3"));
 }
 
 TEST_F(PetCorner, TheBathMakesTwentyOneBubblesOnTheDirtThenTheShowerAndTwoExperience) {

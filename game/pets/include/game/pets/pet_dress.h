@@ -2,7 +2,8 @@
 // PetDress: the horn sticker on a picture of a pet. The pet's number is the node's own name
 // ("1" to "9"); the sticker is shown by the first child of the node's "slots/Horn", through
 // its sprite renderer or, on an interface picture, its image. Pet n wears "sticker_" +
-// "PetHornNum" + n (default 1).
+// "PetHornNum" + n (default 1). It dresses its picture whenever the picture is shown, so any
+// scene can put one on a pet by its layout alone (the aquarium does).
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/type_registry.h"
@@ -29,6 +30,7 @@ class PetDress : public engine::Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override { RefreshDress(); }
 
   private:
     void ShowSticker(int sticker);
