@@ -23,7 +23,6 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
         {"makeBtn", "makeBtnTip"},
-        {"petBtn", nullptr},
         {"petcollectBtn", nullptr}, {"babycBtn", nullptr},
         {"gameBtn", nullptr},
     };

@@ -624,9 +624,10 @@ void MainGame::SaveTex() {
 }
 
 void MainGame::GiftSpriteClick(engine::Node* /*touch*/) {
+    // No loading screen for a scene the records do not name (a damaged or partial install).
     shell::ResourcesManager* rm = shell::ResourcesManager::Instance();
     if (!rm || !rm->sceneMap.contains("petgame")) {
-        engine::Log::Info("MainGame: the pet game is not in the game yet");
+        engine::Log::Warning("MainGame: the scene records have no 'petgame'");
         return;
     }
     rm->ChangeScene("petgame", true, records::GameData::Instance().isshowADs());

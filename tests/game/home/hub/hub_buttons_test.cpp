@@ -24,7 +24,6 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         {"EggBtnClick", "the scene 'egg'", "button", "eggBtnTip"},
         {"MakeBtnClick", "the scene 'makeup'", "button", "makeBtnTip"},
         {"DressBtnClick", "the scene 'dress'", "", "dressBtnTip"},
-        {"PetBtnClick", "the scene 'petgame'", "button", ""},
         {"PetCollectBtnClick", "the scene 'petcollect'", "", ""},
         {"BabyBtnClick", "the scene 'babygame'", "", ""},
         {"CamBtnClick", "the scene 'photoscene'", "photo", ""},

@@ -21,6 +21,7 @@ std::span<const Family> Families() {
         kDressPieceFamily, kRewardFamily,
         kNestFamily,    kClockFamily,
         kFindCardFamily, kFishingFamily, kCapsuleFamily,
+        kPetPieceFamily, kPetTreatFamily,
     };
     return families;
 }

@@ -218,11 +218,12 @@ std::optional<BakeConfig> LoadBakeConfig(const std::filesystem::path& file,
                 if (r.String(*h, where, file)) config.hyphenation[h.key()] = file;
             }
         } else if (key == "templates" || key == "texts" || key == "info" || key == "sound" ||
-                   key == "scenes") {
+                   key == "scenes" || key == "rigs") {
             std::string& target = key == "templates" ? config.templates
                                   : key == "texts"   ? config.texts
                                   : key == "info"    ? config.info
                                   : key == "sound"   ? config.sound
+                                  : key == "rigs"    ? config.rigs
                                                      : config.scenes;
             r.AssetPath(v, "\"" + key + "\"", target);
         } else if (key != "about") {

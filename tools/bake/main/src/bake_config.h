@@ -21,7 +21,8 @@
 //     "hyphenation": {                           Resources/Hyphen/<name>.dic from a libhyphen
 //       "German": "/usr/share/hyphen/hyph_de_DE.dic"      pattern file
 //     },
-//     "texts": "texts", "info": "info", "sound": "sound", "scenes": "scenes.json"
+//     "texts": "texts", "info": "info", "sound": "sound", "scenes": "scenes.json",
+//     "rigs": "rigs"                             skeletal rigs <Name>.json, as Resources/Rig/<Name>
 //   }
 //
 // Name patterns are shell globs (fnmatch). A recipe that a texture rule takes is not put into
@@ -63,6 +64,7 @@ struct BakeConfig {
     std::string info = "info";
     std::string sound = "sound";
     std::string scenes = "scenes.json";
+    std::string rigs = "rigs";
 };
 
 // Reads and checks `file`; nullopt with every problem in `errors` ("bake.json: ...").

@@ -145,6 +145,18 @@ class Writer {
             const fs::path file = resources / "Config" / "TxtEncryption.json";
             Unit("cipher key", f, {file}, [&](std::string& error) { return WriteText(file, text, error); });
         }
+        for (const RigFile& rig : plan_.rigs) {
+            Fingerprint f = Base();
+            f.AddFile(rig.file);
+            const fs::path file = resources / "Rig" / (rig.name + ".json");
+            Unit("rig " + rig.name, f, {file}, [&](std::string& error) {
+                std::error_code ec;
+                fs::create_directories(file.parent_path(), ec);
+                fs::copy_file(rig.file, file, fs::copy_options::overwrite_existing, ec);
+                if (ec) error = file.string() + ": cannot be written (" + ec.message() + ")";
+                return !ec;
+            });
+        }
         for (const ResourceLayout& l : plan_.resourceLayouts) {
             Fingerprint f = Base();
             f.AddFile(l.file);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "tools/bake/main/info_files.h"
+#include "engine/anim/skeleton_data.h"
 #include "tools/bake/sound/bake.h"
 #include "tools/bake/sound/recipe.h"
 
@@ -47,6 +50,7 @@ class Planner {
         }
         PlanTexts();
         PlanInfo();
+        PlanRigs();
         PlanSounds(checkSounds);
         return std::move(plan_);
     }
@@ -322,6 +326,29 @@ class Planner {
             plan_.fishInfo = *t;
         if (auto t = CheckInfoFile(dir / "DecorInfo.json", label + "/DecorInfo.json", "DecorInfo", errors_))
             plan_.decorInfo = *t;
+    }
+
+    // Every rig must read as one; an absent folder means no rigs.
+    void PlanRigs() {
+        const fs::path dir = plan_.assets / plan_.config.rigs;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) return;
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string label = plan_.config.rigs + "/" + file.filename().string();
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string error;
+            if (!engine::ParseSkeletonData(text.str(), &error)) {
+                errors_.push_back(label + ": " + error);
+                continue;
+            }
+            plan_.rigs.push_back({file.stem().string(), file});
+        }
     }
 
     void PlanSounds(bool check) {

@@ -35,6 +35,12 @@ struct ResourceLayout {
     std::filesystem::path file;
 };
 
+// A skeletal rig that parsed (engine/anim/skeleton_data.h): Resources/Rig/<name>.json.
+struct RigFile {
+    std::string name;
+    std::filesystem::path file;
+};
+
 struct BakePlan {
     std::filesystem::path assets;
     BakeConfig config;
@@ -44,6 +50,7 @@ struct BakePlan {
     std::vector<TextureOutput> textures;
     std::vector<TemplateGroup> templates;
     std::vector<ResourceLayout> resourceLayouts;
+    std::vector<RigFile> rigs;
     std::vector<LanguageTable> texts;
     std::vector<FontFile> fonts;
     std::string fishInfo, decorInfo;  // the texts to write
