@@ -76,11 +76,8 @@ void PetData::SavePetData() const {
 }
 
 bool PetData::GrantPet(int petnum) {
-    if (petnum < 1 || petnum > kPetCount) return false;
-    if (GetPetlevel(petnum) > 0) return false;
-    if (petLevel.size() < static_cast<size_t>(petnum)) petLevel.resize(static_cast<size_t>(petnum), 0);
-    petLevel[static_cast<size_t>(petnum - 1)] = 1;
-    PrefsArray::SetIntArray("PetLevelData", petLevel);
+    if (!Known(petnum) || petLevel[petnum - 1] != 0) return false;
+    SetPetLevel(petnum);
     return true;
 }
 

@@ -31,7 +31,7 @@ TEST_F(RewardGrants, APetPrizeJoinsAtLevelOneOnlyWhenNotOwned) {
         {{}, 9, {0, 0, 0, 0, 0, 0, 0, 0, 1}},
         {{1, 0, 0, 0, 0, 0, 0, 0, 5}, 9, {1, 0, 0, 0, 0, 0, 0, 0, 5}},
         {{3, 0, 0, 0, 0, 0, 0, 0, 0}, 2, {3, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {{2, 4}, 5, {2, 4, 0, 0, 1}},  // a short stored record grows to the pet
+        {{2, 4}, 5, {2, 4, 0, 0, 1, 0, 0, 0, 0}},  // a short stored record is fitted to nine
         {{1, 0, 0, 0, 0, 0, 0, 0, 0}, 10, {1, 0, 0, 0, 0, 0, 0, 0, 0}},  // no such pet
     };
     for (const auto& row : rows) {

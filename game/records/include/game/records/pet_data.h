@@ -54,7 +54,6 @@ class PetData : public shell::Singleton<PetData> {
     // nothing changed (owned already, or no such pet).
     bool GrantPet(int petnum);
 
-    static constexpr int kPetCount = 9;
     // Gives pet `petType`: a pet not owned gets level 1 and the record is stored; an owned pet
     // keeps its level and experience (a second gift of the same pet takes nothing away).
     void SetPetLevel(int petType);
