@@ -16,6 +16,7 @@ std::span<const Family> Families() {
         kCoralFamily,   kWeedFamily,     kDecorFamily,      kToolFamily,    kWishFamily,
         kStructureFamily, kDollFamily,     kGiftBoxFamily,
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
+        kMakeupFamily,
     };
     return families;
 }

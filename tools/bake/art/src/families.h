@@ -43,6 +43,7 @@ extern const Family kToolFamily;
 extern const Family kWishFamily;
 extern const Family kStructureFamily;
 extern const Family kGiftBoxFamily;
+extern const Family kMakeupFamily;
 
 // Scales the context so that a `w` x `h` design frame fits the sprite, centred; returns the scale.
 double FitFrame(const DrawContext& c, double w, double h);
