@@ -24,7 +24,6 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         {"SuitBtnClick", "the suit page", "button", "suitBtnTip"},
         {"dailyBtnClick", "the daily card page", "button", ""},
         {"EggBtnClick", "the scene 'egg'", "button", "eggBtnTip"},
-        {"MakeBtnClick", "the scene 'makeup'", "button", "makeBtnTip"},
         {"DressBtnClick", "the scene 'dress'", "", "dressBtnTip"},
         {"PetBtnClick", "the scene 'petgame'", "button", ""},
         {"PetCollectBtnClick", "the scene 'petcollect'", "", ""},
