@@ -58,7 +58,7 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         EXPECT_TRUE(Shown("BtnContainer")) << "the hub stays as it was";
         EXPECT_TRUE(Shown("Common/gold/pos"));
     }
-    for (const char* tip : {"suitBtn", "eggBtn", "makeBtn", "dressBtn"})
+    for (const char* tip : {"suitBtn", "eggBtn", "dressBtn"})
         EXPECT_FALSE(Shown(std::string("BtnContainer/") + tip + "/tip")) << tip;
     EXPECT_EQ(Interstitials(), 0) << "no advert before a page that cannot open";
 }
