@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/drag_components.h"
 #include "game/makeup/makeup_game.h"
@@ -242,6 +243,62 @@ TEST(MakeupStudio, ACategoryClosedDuringItsToolsRiseLeavesTheToolUndraggable) {
     ASSERT_TRUE(eye);
     ASSERT_TRUE(Rub(h, "eyeshadow", {*eye}));
     EXPECT_EQ(DollPart(h, "eyeshadow"), before);
+}
+
+// The names of the sounds heard since the last clear that start with one of `prefixes`, in order.
+std::vector<std::string> Heard(const SceneHarness& h, const std::vector<std::string>& names) {
+    std::vector<std::string> heard;
+    for (const engine::AudioEvent& e : h.Sounds()) {
+        if (e.kind == engine::AudioEventKind::Stop) continue;
+        const std::string clip = e.clip.substr(e.clip.find_last_of('/') + 1);
+        for (const std::string& name : names)
+            if (clip == name) heard.push_back(clip);
+    }
+    return heard;
+}
+
+TEST(MakeupStudio, ChooseChangeAndZoneSoundsFollowTheirCycles) {
+    SceneHarness h;
+    ASSERT_TRUE(BootIntoStudio(h, ReturningPlayer()));
+    h.ClearSounds();
+    for (int item : {1, 2, 1, 2}) ASSERT_TRUE(TapItem(h, "eye", item));
+    EXPECT_EQ(Heard(h, {"choose1", "choose2"}), (std::vector<std::string>{"choose2", "choose1", "choose2", "choose1"}));
+    ASSERT_TRUE(ShowStripPage(h, 1));
+    ASSERT_TRUE(OpenCategory(h, "blusher"));
+    const std::optional<engine::Vec2> cheeks = ZonePoint(h, 1);
+    ASSERT_TRUE(cheeks);
+    for (int rub = 0; rub < 3; ++rub) ASSERT_TRUE(Rub(h, "blusher", {*cheeks}));
+    // Changes 2, 4 and 6 step the change sounds from "change2"; each rub's touch steps the
+    // zone's own "change3", "hair4", "mo"; the sixth change shows the heart.
+    EXPECT_EQ(Heard(h, {"change1", "change2", "change3", "change4", "hair4", "mo"}),
+              (std::vector<std::string>{"change2", "change3", "change3", "hair4", "change4", "mo"}));
+    EXPECT_EQ(h.CountSound("heart"), 1);
+    EXPECT_TRUE(h.Active("Game/heart"));
+}
+
+TEST(MakeupStudio, PrizeItemsHideUntilWonAndTheGiftBoxsGiftsOpenItemsOrPayGold) {
+    BootSetup setup = ReturningPlayer();
+    setup.ints.emplace_back("necklaceLock25", 1);
+    setup.ints.emplace_back("eyeLock10", 1);
+    SceneHarness h;
+    ASSERT_TRUE(BootIntoStudio(h, setup));
+    makeup::MakeupUI* page = PageOf(h);
+    ASSERT_TRUE(page && page->lockSetUpDone);
+    engine::Node* earring25 = ItemOf(h, Studio("allchoose/earring"), 25);
+    engine::Node* necklace25 = ItemOf(h, Studio("allchoose/necklace"), 25);
+    ASSERT_TRUE(earring25 && necklace25);
+    EXPECT_FALSE(earring25->IsActiveInHierarchy()) << "not won yet";
+    EXPECT_TRUE(necklace25->IsActiveInHierarchy());
+    EXPECT_FALSE(page->ListOf("necklace")->GetItem(25)->isLocked);
+    EXPECT_FALSE(page->ListOf("eye")->GetItem(10)->isLocked) << "bought on an earlier visit";
+    EXPECT_TRUE(page->ListOf("eye")->GetItem(11)->isLocked);
+
+    page->onGetDress("eyebrow", 7);
+    EXPECT_FALSE(page->ListOf("eyebrow")->GetItem(7)->isLocked);
+    EXPECT_EQ(h.PrefInt("eyebrowLock7"), 1);
+    page->onGetDress("diamond", 30);
+    EXPECT_EQ(Gold(), 150);
+    EXPECT_FALSE(h.HasPref("diamondLock30"));
 }
 
 struct SlideCase {
