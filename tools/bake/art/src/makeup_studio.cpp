@@ -1,7 +1,7 @@
 // The makeup studio's pieces: the shell mirror behind the doll's head, the shelf of the tool
 // strip, the eight tool pictures (a lens for the eyes, a brow pencil, an eye-shadow palette,
 // a mascara wand, a blusher brush, a sticker star, an earring and a necklace), the glow under
-// the open tool and the ring that marks the chosen item. Each scales a design frame to the
+// the open tool, the ring that marks the chosen item and the gallery button's snapshots. Each scales a design frame to the
 // sprite; the doll's own pieces (doll_face.cpp) give the colours the tools carry.
 #include <algorithm>
 #include <array>
@@ -19,7 +19,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 constexpr ParamRule kMakeupParams[] = {
-    {"piece", ParamKind::Choice, true, 0, 0, "mirror|shelf|tool|glow|ring",
+    {"piece", ParamKind::Choice, true, 0, 0, "mirror|shelf|tool|glow|ring|album",
      "which piece of the studio"},
     {"tool", ParamKind::Choice, false, 0, 0,
      "eye|eyebrow|eyeshadow|eyelash|blusher|facedecor|earring|necklace",
@@ -120,6 +120,31 @@ void Ring(const DrawContext& c) {
     Heart(cr, 60, 12, 26);
     PaintShape(cr, style::kPink, 0, 26, 2.0);
     Twinkle(cr, 100, 28, 7, Rgb(0xffffff));
+}
+
+// --- The gallery button (120 units): two snapshots of the sea, one tipped over the other. ---
+void Album(const DrawContext& c) {
+    cairo_t* cr = c.cr;
+    FitFrame(c, 120, 120);
+    for (auto [angle, colour] : {std::pair{-0.22, style::kPink}, std::pair{0.14, style::kSeaLight}}) {
+        cairo_save(cr);
+        cairo_translate(cr, 60, 62);
+        cairo_rotate(cr, angle);
+        auto card = [](cairo_t* k) { RoundedRect(k, -40, -34, 80, 68, 8); };
+        SoftShadow(cr, card, 0, 3, 4, style::kShadow);
+        cairo_new_path(cr);
+        card(cr);
+        PaintShape(cr, style::kWhite, -34, 34, 2.5);
+        RoundedRect(cr, -32, -26, 64, 44, 4);
+        Gradient sea = Gradient::Linear(0, -26, 0, 18);
+        sea.Stop(0.0, Lighten(colour, 0.5)).Stop(1.0, colour);
+        sea.Use(cr);
+        cairo_fill(cr);
+        Heart(cr, 0, -4, 22);
+        PaintShape(cr, style::kPink, -15, 7, 2.0);
+        cairo_restore(cr);
+    }
+    Twinkle(cr, 100, 20, 8, style::kSunny);
 }
 
 // --- Tools, in a 120-unit frame. ---
@@ -288,6 +313,7 @@ std::string DrawMakeup(const DrawContext& c) {
     else if (piece == "shelf") Shelf(c);
     else if (piece == "glow") Glow(c);
     else if (piece == "ring") Ring(c);
+    else if (piece == "album") Album(c);
     else if (piece == "tool" && !c.params.Has("tool")) return "a tool piece needs \"tool\"";
     else Tool(c);
     return {};
@@ -296,7 +322,7 @@ std::string DrawMakeup(const DrawContext& c) {
 }  // namespace
 
 constinit const Family kMakeupFamily{
-    "makeup", "the makeup studio: shell mirror, tool shelf, the eight tools, the open tool's glow, the chosen ring",
+    "makeup", "the makeup studio: shell mirror, tool shelf, the eight tools, the open tool's glow, the chosen ring, the gallery's album",
     kMakeupParams, DrawMakeup};
 
 }  // namespace bake::art
