@@ -107,7 +107,7 @@ class Planner {
             }
         }
         for (const auto& [group, selections] : plan_.config.atlases) {
-            AtlasGroup atlas{group, {}};
+            AtlasGroup atlas{group, {}, {}};
             std::map<std::string, std::string> from;  // sprite -> file
             for (const RecipeSelection& sel : selections) {
                 for (art::Recipe& r : Select(sel, "atlas group '" + group + "'", &taken)) {
