@@ -35,7 +35,7 @@ int HomeDollPart(const SceneHarness& h, const std::string& word) {
     return controller && index ? controller->cData[size_t(*index)] : -1;
 }
 
-TEST(MakeupExits, TheBlusherRubbedOnIsWornAtHomeAndAfterARelaunch) {
+TEST(MakeupExits, TheMakeupIsWornAtHomeAndAfterTheProgramClosesInTheStudio) {
     SceneHarness h;
     ASSERT_TRUE(BootIntoStudio(h, ReturningPlayer()));
     ASSERT_TRUE(ShowStripPage(h, 1));
@@ -50,9 +50,15 @@ TEST(MakeupExits, TheBlusherRubbedOnIsWornAtHomeAndAfterARelaunch) {
     EXPECT_EQ(HomeDollPart(h, "blusher"), 1);
     EXPECT_EQ(doll::DressData::Instance().saveDress[4], 1);
 
+    // Back in the studio, new eyes, and the program closes from there: the studio's destroy
+    // hook saves the dress before the store is written.
+    ASSERT_TRUE(OpenStudio(h));
+    ASSERT_TRUE(TapItem(h, "eye", 2));
+    ASSERT_EQ(DollPart(h, "eye"), 2);
     ASSERT_TRUE(h.Relaunch(ReturningPlayer()));
     ASSERT_TRUE(h.OpenMain());
     EXPECT_EQ(HomeDollPart(h, "blusher"), 1);
+    EXPECT_EQ(HomeDollPart(h, "eye"), 2);
 }
 
 TEST(MakeupExits, ThePhotoButtonShowsTheMadeUpDollOnThePhotoPageWhichLeadsHome) {

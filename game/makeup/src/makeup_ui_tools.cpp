@@ -159,54 +159,44 @@ void MakeupUI::DragBtnClick(engine::Node* button) { Hop(ToolOf(button)); }
 
 // --- the strip's pages -------------------------------------------------------------------------
 
-void MakeupUI::RightBtnClick() {
+void MakeupUI::RightBtnClick() { SlideStrip(true); }
+
+void MakeupUI::LeftBtnClick() { SlideStrip(false); }
+
+void MakeupUI::SlideStrip(bool right) {
     ui::AudioPlayer::Instance().PlayUIButtonSound();
-    if (listNum >= kStripPages - 1) return;
-    ++listNum;
-    engine::RectTransform* strip = funTrans.Get() ? engine::RectTransform::Of(funTrans.Get()) : nullptr;
+    if (right ? listNum >= kStripPages - 1 : listNum <= 0) return;
+    listNum += right ? 1 : -1;
     CheckBtn();
     ResetChoose();
+    if (!right)
+        if (MakeupGame* game = gameC.Get()) game->HideLipstick();
+    engine::RectTransform* strip = funTrans.Get() ? engine::RectTransform::Of(funTrans.Get()) : nullptr;
     if (!strip) return;
+    // A new slide replaces one under way, whose end then does nothing.
     engine::Tween::Kill(strip);
     const engine::Handle<MakeupUI> self(this);
     const int page = listNum;
-    engine::DOAnchorPosX(strip, float(listNum) * -kStripPageWidth, kSlideSeconds).OnComplete([self, page] {
-        MakeupUI* ui = self.Get();
-        if (!ui || ui->listNum != page) return;
-        const std::string_view chosen = CategoryAfterSlide(page, true);
-        if (!chosen.empty()) ui->ChooseBtnClick(ui->ToolButton(chosen));
-        if (page == 1) {
-            engine::Node* brow = ui->ToolButton("eyebrow");
-            MakeupGame* game = ui->gameC.Get();
-            engine::Node* zones = game ? game->drawTrans.Get() : nullptr;
-            if (brow && zones) ui::Tipmanager::Instance().ShowMoveTip("eyebrowTip", brow->GetPosition(), zones->GetPosition());
-        }
-        if (page == kStripPages - 1) {
-            ui->SetAt("SaveBtn/Btnstar", true);
-            if (engine::Node* save = ui->GetNode()->FindChild("SaveBtn"))
-                if (engine::TweenPreset* pulse = engine::TweenPreset::Find(save, "")) pulse->DORestart();
-        }
+    engine::DOAnchorPosX(strip, float(listNum) * -kStripPageWidth, kSlideSeconds).OnComplete([self, page, right] {
+        if (MakeupUI* ui = self.Get(); ui && ui->listNum == page) ui->SlideEnded(page, right);
     });
 }
 
-void MakeupUI::LeftBtnClick() {
-    ui::AudioPlayer::Instance().PlayUIButtonSound();
-    if (listNum <= 0) return;
-    --listNum;
-    engine::RectTransform* strip = funTrans.Get() ? engine::RectTransform::Of(funTrans.Get()) : nullptr;
-    CheckBtn();
-    ResetChoose();
-    if (MakeupGame* game = gameC.Get()) game->HideLipstick();
-    if (!strip) return;
-    engine::Tween::Kill(strip);
-    const engine::Handle<MakeupUI> self(this);
-    const int page = listNum;
-    engine::DOAnchorPosX(strip, float(listNum) * -kStripPageWidth, kSlideSeconds).OnComplete([self, page] {
-        MakeupUI* ui = self.Get();
-        if (!ui || ui->listNum != page) return;
-        const std::string_view chosen = CategoryAfterSlide(page, false);
-        if (!chosen.empty()) ui->ChooseBtnClick(ui->ToolButton(chosen));
-    });
+void MakeupUI::SlideEnded(int page, bool right) {
+    const std::string_view chosen = CategoryAfterSlide(page, right);
+    if (!chosen.empty()) ChooseBtnClick(ToolButton(chosen));
+    if (!right) return;
+    if (page == 1) {
+        engine::Node* brow = ToolButton("eyebrow");
+        MakeupGame* game = gameC.Get();
+        engine::Node* zones = game ? game->drawTrans.Get() : nullptr;
+        if (brow && zones) ui::Tipmanager::Instance().ShowMoveTip("eyebrowTip", brow->GetPosition(), zones->GetPosition());
+    }
+    if (page == kStripPages - 1) {
+        SetAt("SaveBtn/Btnstar", true);
+        if (engine::Node* save = GetNode()->FindChild("SaveBtn"))
+            if (engine::TweenPreset* pulse = engine::TweenPreset::Find(save, "")) pulse->DORestart();
+    }
 }
 
 void MakeupUI::CheckBtn() {

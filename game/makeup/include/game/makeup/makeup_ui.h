@@ -109,6 +109,9 @@ class MakeupUI : public records::CommonUI {
     void StartGiftCheck();
     void CloseCategory(const std::string& category);
     void OpenList(const std::string& category, bool open);
+    void SlideStrip(bool right);
+    // What the end of a slide to `page` opens and lights.
+    void SlideEnded(int page, bool right);
     void ChangeScene(const std::string& scene, bool withAds);
     void SetAt(const char* path, bool shown);
     engine::Node* Canvas() const;
