@@ -1,5 +1,7 @@
 #include "game/makeup/makeup_col.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/type_registry.h"
@@ -37,7 +39,7 @@ void MakeupCol::EndRub() { rubbing_ = false; }
 
 void MakeupCol::PlaySound() {
     if (soundStrs.empty()) return;
-    soundNum = (soundNum + 1) % int(soundStrs.size());
+    soundNum = (std::max(soundNum, -1) + 1) % int(soundStrs.size());
     ui::AudioPlayer::Instance().PlaySound(soundStrs[size_t(soundNum)]);
 }
 
