@@ -22,7 +22,7 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
         {"suitBtn", "suitBtnTip"}, {"eggBtn", "eggBtnTip"},
-        {"dressBtn", "dressBtnTip"}, {"dailyBtn", nullptr}, {"petBtn", nullptr},
+        {"dailyBtn", nullptr}, {"petBtn", nullptr},
         {"petcollectBtn", nullptr}, {"babycBtn", nullptr}, {"babyBtn", nullptr},
         {"gameBtn", nullptr}, {"onlinegiftBtn", nullptr},
     };

@@ -24,6 +24,7 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         {"SuitBtnClick", "the suit page", "button", "suitBtnTip"},
         {"dailyBtnClick", "the daily card page", "button", ""},
         {"EggBtnClick", "the scene 'egg'", "button", "eggBtnTip"},
+        {"MakeBtnClick", "the scene 'makeup'", "button", "makeBtnTip"},
         {"DressBtnClick", "the scene 'dress'", "", "dressBtnTip"},
         {"PetBtnClick", "the scene 'petgame'", "button", ""},
         {"PetCollectBtnClick", "the scene 'petcollect'", "", ""},
@@ -58,7 +59,7 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         EXPECT_TRUE(Shown("BtnContainer")) << "the hub stays as it was";
         EXPECT_TRUE(Shown("Common/gold/pos"));
     }
-    for (const char* tip : {"suitBtn", "eggBtn", "dressBtn"})
+    for (const char* tip : {"suitBtn", "eggBtn", "makeBtn", "dressBtn"})
         EXPECT_FALSE(Shown(std::string("BtnContainer/") + tip + "/tip")) << tip;
     EXPECT_EQ(Interstitials(), 0) << "no advert before a page that cannot open";
 }

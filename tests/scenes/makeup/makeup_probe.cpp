@@ -1,4 +1,4 @@
-#include "tests/scenes/makeup_probe.h"
+#include "tests/scenes/makeup/makeup_probe.h"
 
 #include <gtest/gtest.h>
 

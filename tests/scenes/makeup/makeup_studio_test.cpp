@@ -13,7 +13,7 @@
 #include "game/makeup/makeup_ui.h"
 #include "game/records/game_data.h"
 #include "game/resources/resoureces_searcher.h"
-#include "tests/scenes/makeup_probe.h"
+#include "tests/scenes/makeup/makeup_probe.h"
 #include "tests/scenes/tank_probe.h"
 
 namespace scenes::test {

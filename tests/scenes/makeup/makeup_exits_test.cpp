@@ -10,7 +10,7 @@
 #include "game/doll/model_controller.h"
 #include "game/records/game_data.h"
 #include "game/resources/resources_manager.h"
-#include "tests/scenes/makeup_probe.h"
+#include "tests/scenes/makeup/makeup_probe.h"
 #include "tests/scenes/tank_probe.h"
 
 namespace scenes::test {
@@ -98,10 +98,18 @@ TEST(MakeupExits, ShowingOffHidesTheToolsAndTheCameraTakesAPicture) {
     ASSERT_TRUE(h.Tap(Studio("shotPage/closeBtn")));
     h.Step(0.2);
     EXPECT_FALSE(h.Active(Studio("shotPage")));
-    // The second press goes on to the dress-up studio, which is not in the game yet: stay.
+    // The second press goes on to the dress-up studio.
     ASSERT_TRUE(h.Tap(Studio("SaveBtn")));
-    h.Step(0.5);
-    EXPECT_EQ(shell::ResourcesManager::CurrentSceneName(), "makeup");
+    EXPECT_TRUE(WaitForScene(h, "dress"));
+}
+
+TEST(MakeupExits, TheDressButtonOpensTheDressUpStudio) {
+    SceneHarness h;
+    ASSERT_TRUE(BootIntoStudio(h, ReturningPlayer()));
+    h.ClearSounds();
+    ASSERT_TRUE(h.Tap(Studio("dressBtn")));
+    EXPECT_GE(h.CountSound("button"), 1);
+    EXPECT_TRUE(WaitForScene(h, "dress"));
 }
 
 }  // namespace
