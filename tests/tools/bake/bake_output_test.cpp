@@ -171,7 +171,7 @@ TEST(BakeOutput, SceneRecordOfMainDeciphersToItsBundles) {
               (std::vector<std::string>{"Atlas/commonatlas.ab", "Prefabs/commonprefabs.ab"}));
 }
 
-TEST(BakeOutput, ResourcesHoldTextsInfoAndFonts) {
+TEST(BakeOutput, ResourcesHoldTextsInfoFontsAndHyphenationDictionaries) {
     BakeFixture f;
     ASSERT_TRUE(BakeInto(f, f.Out()).Ok());
     const fs::path res = f.Out() / "Resources";
@@ -186,6 +186,7 @@ TEST(BakeOutput, ResourcesHoldTextsInfoAndFonts) {
     EXPECT_EQ(key["encryptKey"], "Kvyt");
     for (const char* font : {"English", "Russian", "ChineseSimplified", "Japanese", "Korean"})
         EXPECT_GT(fs::file_size(res / "Font" / (std::string(font) + ".ttf")), 1000u) << font;
+    EXPECT_EQ(ReadFileText(res / "Hyphen" / "German.dic"), ReadFileText("/usr/share/hyphen/hyph_de_DE.dic"));
 }
 
 TEST(BakeOutput, SecondRunRedoesNothingAndBytesRepeat) {

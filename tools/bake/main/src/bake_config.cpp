@@ -205,6 +205,20 @@ std::optional<BakeConfig> LoadBakeConfig(const std::filesystem::path& file,
                     continue;
                 config.fonts[f.key()] = desc;
             }
+        } else if (key == "hyphenation") {
+            if (!v.is_object()) {
+                r.Error("\"hyphenation\" must be an object");
+                continue;
+            }
+            for (auto h = v.begin(); h != v.end(); ++h) {
+                const std::string where = "hyphenation '" + h.key() + "'";
+                if (!engine::CheckResourcePath(h.key()).empty() || h.key().find('/') != std::string::npos) {
+                    r.Error(where + ": a dictionary name is one path segment");
+                    continue;
+                }
+                std::string file;
+                if (r.String(*h, where, file)) config.hyphenation[h.key()] = file;
+            }
         } else if (key == "templates" || key == "texts" || key == "info" || key == "sound" ||
                    key == "scenes") {
             std::string& target = key == "templates" ? config.templates

@@ -20,6 +20,9 @@
 //       "Japanese": {"file": "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
 //                    "family": "Noto Sans CJK JP"}
 //     },
+//     "hyphenation": {                           Resources/Hyphen/<name>.dic from a libhyphen
+//       "German": "/usr/share/hyphen/hyph_de_DE.dic"      pattern file
+//     },
 //     "texts": "texts", "info": "info", "sound": "sound", "scenes": "scenes.json"
 //   }
 //
@@ -60,6 +63,7 @@ struct BakeConfig {
     std::string templates = "layouts";
     std::map<std::string, std::string> resourceLayouts;  // Resources folder -> assets folder
     std::map<std::string, FontEntry> fonts;               // by font resource name
+    std::map<std::string, std::string> hyphenation;       // dictionary name -> pattern file
     std::string texts = "texts";
     std::string info = "info";
     std::string sound = "sound";

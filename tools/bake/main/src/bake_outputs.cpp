@@ -199,6 +199,22 @@ class Writer {
                 return WriteText(face, std::to_string(font.face) + "\n", error);
             });
         }
+        for (const auto& [name, pattern] : plan_.config.hyphenation) {
+            const fs::path source = fs::path(pattern).is_absolute() ? fs::path(pattern) : plan_.assets / pattern;
+            std::error_code ec;
+            Fingerprint f = Base();
+            f.Add(source.string()).Add(uint64_t(fs::file_size(source, ec)));
+            f.Add(uint64_t(fs::last_write_time(source, ec).time_since_epoch().count()));
+            const fs::path file = resources / "Hyphen" / (name + ".dic");
+            Unit("hyphenation " + name, f, {file}, [&](std::string& error) {
+                std::error_code copyError;
+                fs::create_directories(file.parent_path(), copyError);
+                fs::copy_file(source, file, fs::copy_options::overwrite_existing, copyError);
+                if (!copyError) return true;
+                error = source.string() + " -> " + file.string() + ": " + copyError.message();
+                return false;
+            });
+        }
         if (plan_.sounds && options_.sounds) {
             Progress("sounds");
             std::string error;

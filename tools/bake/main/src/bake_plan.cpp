@@ -310,6 +310,13 @@ class Planner {
     void PlanTexts() {
         auto fonts = ResolveFonts(plan_.config, plan_.assets, errors_);
         if (fonts) plan_.fonts = std::move(*fonts);
+        for (const auto& [name, pattern] : plan_.config.hyphenation) {
+            const fs::path file = fs::path(pattern).is_absolute() ? fs::path(pattern) : plan_.assets / pattern;
+            std::error_code ec;
+            if (file.extension() != ".dic" || !fs::is_regular_file(file, ec))
+                errors_.push_back("bake.json: hyphenation '" + name + "': " + file.string() +
+                                  " is not a libhyphen pattern file (.dic)");
+        }
         auto tables = LoadLanguageTables(plan_.assets / plan_.config.texts, plan_.config.texts, errors_);
         if (!tables || !fonts) return;
         std::map<std::string, std::pair<std::string, int>> files;
