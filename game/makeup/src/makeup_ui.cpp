@@ -1,6 +1,8 @@
 // MakeupUI: opening the page, its lists and locks, the gift check and the lipstick adverts.
 #include "game/makeup/makeup_ui.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
@@ -20,6 +22,17 @@
 #include "makeup_page_parts.h"
 
 namespace makeup {
+namespace {
+
+// The labels under the page's buttons and their text ids.
+constexpr std::pair<const char*, const char*> kButtonLabels[] = {
+    {"PhotoBtn/txt", "camera"},          {"dressBtn/txt", "dressup"},
+    {"SaveBtn/txt", "dressdone"},        {"CamBtn/txt", "camera"},
+    {"GalleryBtn/txt", "dressgallery"},  {"shotPage/downloadBtn/txt", "dresssavepicture"},
+    {"shotPage/shareBtn/txt", "dressshare"},
+};
+
+}  // namespace
 
 REGISTER_COMPONENT(MakeupUI) {
     t.Field("cChoose", &MakeupUI::cChoose);
@@ -107,9 +120,12 @@ void MakeupUI::Start() {
     CommonUI::Start();
     if (engine::Node* game = gameContainer.Get()) gameC = engine::Handle<MakeupGame>(game->GetComponent<MakeupGame>());
     ui::AudioPlayer::Instance().PlayBgMusic("bgm_makeup");
+    ui::LanguageManager& texts = ui::LanguageManager::Instance();
     for (const std::string& word : allDress)
         if (engine::Node* button = ToolButton(word))
-            if (engine::Node* label = button->FindChild("txt")) ui::LanguageManager::Instance().SetTxt(label, "mk_" + word);
+            if (engine::Node* label = button->FindChild("txt")) texts.SetTxt(label, "mk_" + word);
+    for (const auto& [path, id] : kButtonLabels)
+        if (engine::Node* label = GetNode()->Find(path)) texts.SetTxt(label, id);
     ui::Tipmanager& tips = ui::Tipmanager::Instance();
     engine::Node* eye = ToolButton("eye");
     // Both hints point at the eye tool: the first visit shows the first and uses up the second.
