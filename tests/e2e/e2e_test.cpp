@@ -153,6 +153,10 @@ TEST_F(E2E, TheMakeupStudioAndItsPhotoPageLeadBackHome) {
     Ok(R"({"cmd":"setprefs","key":"AgreeService","int":1})");
     Ok(R"({"cmd":"setprefs","key":"PrivacyConfirm","int":1})");
     Ok(R"({"cmd":"setprefs","key":"isShowFirstTip","int":1})");
+    // Greeted today already: no daily page covers the home's buttons.
+    Ok(R"({"cmd":"setprefs","key":"GetDailyReward1","int":1})");
+    Ok(R"({"cmd":"setprefs","key":"BtntipTime","string":"2026/12/23"})");
+    Ok(R"({"cmd":"setprefs","key":"DailyRewardPageTime","string":"2026/12/23"})");
     auto reach = [&](const std::string& scene) {
         for (int s = 0; s < 40; ++s) {
             if (Ok(R"({"cmd":"scene"})")["scene"] == scene && Send(R"({"cmd":"find","path":"Canvas/UI"})").value("ok", false)) {
