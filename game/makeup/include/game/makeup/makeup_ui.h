@@ -6,8 +6,9 @@
 // 768 pixels: a button per category named by it, with "main" the tool, whose first child -
 // named by the category - carries the tool's collider, and "main/effect" its glow; the five rub
 // tools carry UGUIDrag on "main"; the lipstick lists "lipstick" and "lipstick2"), "leftBtn",
-// "rightBtn", "CamBtn", "SaveBtn" (star "Btnstar"), "dressBtn" (star "star"), "PhotoBtn",
-// "QuitBtn", "shotPage" (the picture page: image "main" and its buttons), "Common/gold".
+// "rightBtn", "shelf" (under the strip), "CamBtn" and "GalleryBtn" (shown while showing off),
+// "SaveBtn" (star "Btnstar"), "dressBtn" (star "star"), "PhotoBtn", "QuitBtn", "shotPage" (the
+// picture page: image "main" and its buttons), "Common/gold"; buttons' labels are their "txt".
 //
 // Opening a category raises its tool 30 pixels in half a second (the button does not take taps
 // meanwhile); only when the rise ends, and only if that category is still the open one, does a
