@@ -22,7 +22,6 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
-        {"makeBtn", "makeBtnTip"},
         {"petcollectBtn", nullptr}, {"babycBtn", nullptr},
         {"gameBtn", nullptr},
     };
@@ -43,6 +42,18 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
             EXPECT_FALSE(h.Active(Button(std::string(row.button) + "/tip")));
         }
     }
+}
+
+TEST(HubButtons, TheMakeupButtonOpensTheStudioWhoseHomeButtonLeadsBack) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
+    ASSERT_TRUE(h.Tap(Button("makeBtn")));
+    EXPECT_EQ(h.PrefInt("makeBtnTip"), 1);
+    EXPECT_TRUE(h.StepUntil([] { return shell::ResourcesManager::CurrentSceneName() == "loading"; }, 2));
+    ASSERT_TRUE(h.StepUntil([&] { return shell::ResourcesManager::CurrentSceneName() == "makeup" && !h.AdvertShowing(); }, 30));
+    h.Step(1.0);
+    ASSERT_TRUE(h.Tap("Canvas/UI/QuitBtn"));
+    EXPECT_TRUE(h.StepUntil([&] { return shell::ResourcesManager::CurrentSceneName() == "main" && !h.AdvertShowing(); }, 30));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ std::span<const Family> Families() {
         kNestFamily,    kClockFamily,
         kFindCardFamily, kFishingFamily, kCapsuleFamily,
         kPetPieceFamily, kPetTreatFamily,
+        kMakeupFamily,
     };
     return families;
 }

@@ -46,6 +46,7 @@ extern const Family kGiftBoxFamily;
 extern const Family kRewardFamily;
 extern const Family kNestFamily;
 extern const Family kClockFamily;
+extern const Family kMakeupFamily;
 
 // Scales the context so that a `w` x `h` design frame fits the sprite, centred; returns the scale.
 double FitFrame(const DrawContext& c, double w, double h);

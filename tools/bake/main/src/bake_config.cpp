@@ -68,6 +68,8 @@ class Reader {
                 ok = AssetPath(*it, where + " \"file\"", out.file) && ok;
             else if (it.key() == "names")
                 ok = Names(*it, where + " \"names\"", out.names) && ok;
+            else if (it.key() == "ownPages" && it->is_boolean())
+                out.ownPages = it->get<bool>();
             else if (it.key() != "folder") {
                 Error(where + ": unknown key '" + it.key() + "'");
                 ok = false;

@@ -6,8 +6,10 @@
 //     "atlasPage": {"maxSize": 2048, "padding": 2},
 //     "atlases": {                               atlas group -> recipe files (relative to assets/)
 //       "common": ["art/common.json"],
-//       "start":  [{"file": "art/launch.json", "names": ["bg_consent"]}]   only matching names
-//     },
+//       "start":  [{"file": "art/launch.json", "names": ["bg_consent"]}],  only matching names
+//       "makeup": [{"file": "art/doll.json", "names": ["blusher_*"], "ownPages": true}]
+//     },                                         ownPages: each recipe is a texture of its own in
+//                                                the group's bundle, named as the recipe, not a sprite
 //     "textures": [                              recipes written as Resources/<folder>/<name>.png
 //       {"folder": "Texture/bg", "file": "art/launch.json", "names": ["bg_[0-9]*", "tankdi_*"]}
 //     ],
@@ -38,6 +40,9 @@ namespace bake {
 struct RecipeSelection {
     std::string file;                // relative to the assets folder
     std::vector<std::string> names;  // globs; empty: every recipe of the file
+    // Atlas groups only: the recipes become textures of their own (a page each, named by the
+    // recipe) instead of sprites, for code that looks whole textures up by bare name.
+    bool ownPages = false;
 };
 
 struct TextureRule {

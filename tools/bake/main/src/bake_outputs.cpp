@@ -77,6 +77,8 @@ class Writer {
             Fingerprint f = Base();
             f.Add(uint64_t(plan_.config.pageMaxSize)).Add(uint64_t(plan_.config.padding));
             for (const auto& r : atlas.sprites) AddRecipe(f, r);
+            f.Add(uint64_t(atlas.pages.size()));
+            for (const auto& r : atlas.pages) AddRecipe(f, r);
             const fs::path file = bundles / AtlasBundlePath(atlas.group);
             Unit("atlas " + atlas.group, f, {file}, [&](std::string& error) {
                 return WriteAtlasBundle(atlas, plan_.config, file, error);
@@ -305,6 +307,16 @@ bool WriteAtlasBundle(const AtlasGroup& atlas, const BakeConfig& config, const f
                                       EncodePng(pages[i].width, pages[i].height, pages[i].pixels));
         if (!added) {
             error = bundleName + ": " + added.Error();
+            return false;
+        }
+    }
+    // Textures of their own come after the atlas pages, so the sprites' page numbers hold.
+    for (const art::Recipe& r : atlas.pages) {
+        const RgbaImage image = DrawRecipe(r, error);
+        if (image.pixels.empty()) return false;
+        auto added = w.AddTexturePage(r.name, EncodePng(image.width, image.height, image.pixels));
+        if (!added) {
+            error = art::RecipeLabel(r) + ": " + added.Error();
             return false;
         }
     }

@@ -111,10 +111,20 @@ class Planner {
             }
         }
         for (const auto& [group, selections] : plan_.config.atlases) {
-            AtlasGroup atlas{group, {}};
+            AtlasGroup atlas{group, {}, {}};
             std::map<std::string, std::string> from;  // sprite -> file
             for (const RecipeSelection& sel : selections) {
                 for (art::Recipe& r : Select(sel, "atlas group '" + group + "'", &taken)) {
+                    if (sel.ownPages) {
+                        const bool twice = std::any_of(atlas.pages.begin(), atlas.pages.end(),
+                                                       [&](const art::Recipe& p) { return p.name == r.name; });
+                        if (twice)
+                            errors_.push_back(r.source + ": recipe '" + r.name + "': atlas group '" +
+                                              group + "' already has a texture '" + r.name + "'");
+                        else
+                            atlas.pages.push_back(std::move(r));
+                        continue;
+                    }
                     auto [it, fresh] = from.emplace(r.name, r.source);
                     if (!fresh) {
                         errors_.push_back(r.source + ": recipe '" + r.name + "': atlas group '" +

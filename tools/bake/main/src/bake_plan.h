@@ -18,6 +18,7 @@ namespace bake {
 struct AtlasGroup {
     std::string group;
     std::vector<art::Recipe> sprites;  // in recipe-file order
+    std::vector<art::Recipe> pages;    // textures of their own, named by the recipe
 };
 
 struct TextureOutput {
