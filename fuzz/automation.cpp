@@ -1,14 +1,17 @@
 // The automation protocol's input, any bytes: cut into lines by the program's line splitter and
 // each line run as a command on a headless program (the engine demo, virtual clock), with the
-// frames it asks for. A command still running after a few seconds of frames is abandoned, as
-// when the program ends under it, so a long "wait" costs no more than a short one.
+// frames it asks for. A command still running after eight frames is abandoned, as when the
+// program ends under it, so a long "wait" costs no more than a short one.
+//
+// Lines that name the screenshot command are left out: it draws the whole screen (some 60 ms
+// under the sanitizers, thirty times any other command) and writes a PNG wherever its file
+// name says; the tests of the protocol cover it.
 //
 // One program serves every input (making one per input would cost more than the commands), so
-// an input acts on the state the earlier ones left. The player's data lives in a scratch folder;
-// files a command writes (screenshots) land in the working directory (scripts/fuzz.sh runs each
-// program in its own findings folder). The program is never destroyed: the process
-// ends with it running, as when it is killed (its end runs after the main thread's
-// thread-local objects are gone, which the engine's shut-down still uses).
+// an input acts on the state the earlier ones left; the player's data lives in a scratch folder.
+// The program is never destroyed: the process ends with it running, as when it is killed (its
+// end would run after the main thread's thread-local objects are gone, which the engine's
+// shut-down still uses).
 #include <deque>
 
 #include "app/automation.h"
@@ -19,7 +22,7 @@
 
 namespace {
 
-constexpr int kFramesPerCommand = 180;
+constexpr int kFramesPerCommand = 8;
 
 struct Harness {
     const fuzz::ScratchFolder& folder;
@@ -58,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     splitter.Feed(reinterpret_cast<const char*>(data), size, lines);
     splitter.Finish(lines);
     for (const app::InputLine& line : lines) {
+        if (line.text.find("screenshot") != std::string::npos) continue;
         harness->automation->Submit(line);
         for (int frame = 0; frame < kFramesPerCommand && harness->automation->Busy(); ++frame) {
             harness->program->Frame();

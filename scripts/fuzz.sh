@@ -51,19 +51,28 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-rm -rf "$out/seeds"
-"$out/fuzz/fuzz_seeds" "$tree" "$out/seeds" >/dev/null
+# Only the seeds of the programs run here are replaced: two runs of other programs may share
+# the build folder.
+mkdir -p "$out/seeds"
+fresh=$(mktemp -d "$out/seeds/.fresh.XXXXXX")
+"$out/fuzz/fuzz_seeds" "$tree" "$fresh" >/dev/null
 for target in "${targets[@]}"; do
-  mkdir -p "$out/seeds/$target" "$out/corpus/$target" "$out/findings/$target"
-  if [ -d "fuzz/seeds/$target" ]; then cp fuzz/seeds/"$target"/* "$out/seeds/$target/"; fi
+  rm -rf "$out/seeds/$target"
+  mkdir -p "$fresh/$target" "$out/corpus/$target" "$out/findings/$target"
+  if [ -d "fuzz/seeds/$target" ]; then cp fuzz/seeds/"$target"/* "$fresh/$target/"; fi
+  mv "$fresh/$target" "$out/seeds/$target"
 done
+rm -rf "$fresh"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 failed=()
 for target in "${targets[@]}"; do
   log="$out/findings/$target/last-run.log"
-  flags=(-timeout=10 -rss_limit_mb=2048 -max_len=262144 -print_final_stats=1
+  # An automation input is a few command lines; other readers take files of up to 256 KiB.
+  max_len=262144
+  if [ "$target" = automation ]; then max_len=512; fi
+  flags=(-timeout=10 -rss_limit_mb=2048 -max_len="$max_len" -print_final_stats=1
          -artifact_prefix=./)
   if [ "$runs" -ge 0 ]; then flags+=(-runs="$runs"); fi
   if [ "$seconds" -gt 0 ]; then flags+=(-max_total_time="$seconds"); fi
