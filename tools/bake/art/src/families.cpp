@@ -3,6 +3,7 @@
 #include "doll_parts.h"
 #include "families.h"
 #include "tools/bake/art/dress_families.h"
+#include "tools/bake/art/hatchery_families.h"
 #include "tools/bake/art/hub_families.h"
 
 namespace bake::art {
@@ -18,6 +19,7 @@ std::span<const Family> Families() {
         kStructureFamily, kDollFamily,     kGiftBoxFamily,
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
         kDressPieceFamily,
+        kHatchPieceFamily,
     };
     return families;
 }
