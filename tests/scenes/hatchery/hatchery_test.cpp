@@ -147,9 +147,9 @@ TEST(Hatchery, AToolTheEggHasStaysInItsButtonAndAToolLetGoAwayFromTheEggCountsNo
     // A tap on the floor puts the egg down.
     ASSERT_TRUE(h.Tap(Play("allEgg/2/egg")));
     h.Step(0.1);
-    hatchery::PetcollectGame* game = HatcheryPage(h)->gameC.Get();
-    ASSERT_NE(game, nullptr);
-    game->HideSpriteClick();
+    EXPECT_TRUE(h.Active(Play("allEgg/2/eggCol")));
+    ASSERT_TRUE(h.Tap(Play("floor")));
+    h.Step(0.1);
     EXPECT_FALSE(h.Active(Page("choose")));
     EXPECT_FALSE(h.Active(Play("allEgg/2/eggCol")));
 }
