@@ -154,6 +154,29 @@ TEST(Hatchery, AToolTheEggHasStaysInItsButtonAndAToolLetGoAwayFromTheEggCountsNo
     EXPECT_FALSE(h.Active(Play("allEgg/2/eggCol")));
 }
 
+TEST(Hatchery, AToolTakenByTheEggFliesOnAfterTheFingerLiftsAndCountsOnce) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(Player()));
+    ASSERT_TRUE(OpenHatchery(h));
+    ASSERT_TRUE(h.Tap(Play("allEgg/1/egg")));
+    h.Step(0.2);
+    const std::string eggPath = Play("allEgg/1/egg");
+    h.ClearSounds();
+    // Held on the egg and still moving over it after the contact, then let go mid-flight.
+    ASSERT_TRUE(h.DragOnto(h.Find(Page("choose/1")), [&] { return h.Find(eggPath); }, 0.5, 0.3, false));
+    const engine::Vec2 onEgg = *h.WindowPointOf(h.Find(eggPath));
+    h.PointerMove({onEgg.x + 20, onEgg.y});
+    h.Step(0.05);
+    h.PointerUp({onEgg.x + 20, onEgg.y});
+    h.Step(0.05);
+    EXPECT_TRUE(h.Active(Play("allchoose/fun1"))) << "letting go does not hide a tool on its way";
+    h.Step(2.0);
+    EXPECT_FALSE(h.Active(Play("allchoose/fun1")));
+    EXPECT_EQ(h.CountSound("watering"), 1);
+    EXPECT_EQ(records::PrefsArray::GetIntArray("egg1StepData"), (std::vector<int>{1}));
+    EXPECT_TRUE(h.Active(Page("choose/1/right")));
+}
+
 TEST(Hatchery, HatchesThatEndedWhileTheGameWasClosedShowTheirPagesOneByOneAndEachPaysOnce) {
     SceneHarness h;
     BootSetup setup = Player();
