@@ -13,7 +13,7 @@
 
 namespace hatchery {
 namespace {
-constexpr const char* kClockCall = "RefreshTime";
+constexpr const char* kSpeedClockCall = "RefreshTime";
 // No wait is longer than this, so a stamp this far back hatches at the next check.
 constexpr int64_t kSpeedUpSeconds = 3600;
 }  // namespace
@@ -48,8 +48,8 @@ void EggspeedPage::ShowSpeedPage(int egg) {
     awaitingAdvert_ = false;
     GetNode()->SetActive(true);
     // The countdown shows at once, then every second.
-    CancelInvoke(kClockCall);
-    InvokeRepeating(kClockCall, 0, 1);
+    CancelInvoke(kSpeedClockCall);
+    InvokeRepeating(kSpeedClockCall, 0, 1);
     RefreshTime();
 }
 
@@ -77,7 +77,7 @@ void EggspeedPage::QuitBtnClick() {
 }
 
 void EggspeedPage::Close() {
-    CancelInvoke(kClockCall);
+    CancelInvoke(kSpeedClockCall);
     awaitingAdvert_ = false;
     GetNode()->SetActive(false);
 }

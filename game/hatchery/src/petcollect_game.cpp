@@ -1,5 +1,6 @@
 // PetcollectGame: the eggs, the tools pulled out of their buttons, the clock of the shells and
 // the hatches, and the first-visit hand.
+#include "node_shown.h"
 #include "game/hatchery/petcollect_game.h"
 
 #include <string>
@@ -17,10 +18,6 @@
 
 namespace hatchery {
 namespace {
-
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 void SetSprite(engine::Node* node, const char* name) {
     if (auto* renderer = node ? node->GetComponent<engine::SpriteRenderer>() : nullptr)

@@ -1,5 +1,6 @@
 // PetcollectUI: the tool list of the chosen egg, the countdown page, the queue of newborn pages
 // and their gold, and the way home.
+#include "node_shown.h"
 #include "game/hatchery/petcollect_ui.h"
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "game/hatchery/eggfish_data.h"
 #include "game/hatchery/eggspeed_page.h"
 #include "game/hatchery/petcollect_game.h"
+#include "game/hatchery/swim_page_ui.h"
 #include "game/language/language_manager.h"
 #include "game/platform/plugin_manager_ad.h"
 #include "game/records/game_data.h"
@@ -27,9 +29,6 @@ constexpr std::pair<const char*, const char*> kLabels[] = {
     {"GetfishPage/getBtn/txt", "claimdaily"},
 };
 
-void SetShown(engine::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 }  // namespace
 
@@ -37,6 +36,7 @@ REGISTER_COMPONENT(PetcollectUI) {
     t.Handler("FunBtnPointDown", &PetcollectUI::FunBtnPointDown);
     t.Handler("GetFishGetBtnClick", &PetcollectUI::GetFishGetBtnClick);
     t.Handler("GetFishADBtnClick", &PetcollectUI::GetFishADBtnClick);
+    t.Handler("HandBookBtnClick", &PetcollectUI::HandBookBtnClick);
     t.Handler("QuitBtnClick", &PetcollectUI::QuitBtnClick);
 }
 
@@ -48,8 +48,10 @@ void PetcollectUI::Awake() {
     getfishPage = engine::Handle<engine::Node>(At("GetfishPage"));
     if (engine::Node* speed = At("speedPage"))
         speedPage = engine::Handle<EggspeedPage>(speed->GetComponent<EggspeedPage>());
-    if (!chooseTrans || !getfishPage || !speedPage)
-        engine::Log::Warning("PetcollectUI: one of choose, GetfishPage, speedPage is missing");
+    if (engine::Node* swim = At("swimPage"))
+        swimPage = engine::Handle<SwimPageUI>(swim->GetComponent<SwimPageUI>());
+    if (!chooseTrans || !getfishPage || !speedPage || !swimPage)
+        engine::Log::Warning("PetcollectUI: one of choose, GetfishPage, speedPage, swimPage is missing");
 }
 
 void PetcollectUI::Start() {
@@ -133,6 +135,12 @@ void PetcollectUI::ClaimNewborn(int gold) {
         return;
     }
     SetShown(page, false);
+    if (SwimPageUI* swim = swimPage.Get()) swim->ShowFishPage();
+}
+
+void PetcollectUI::HandBookBtnClick() {
+    ui::AudioPlayer::Instance().PlayUIButtonSound();
+    if (SwimPageUI* swim = swimPage.Get()) swim->ShowFishPage();
 }
 
 void PetcollectUI::GetFishGetBtnClick() {

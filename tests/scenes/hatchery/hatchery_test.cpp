@@ -111,11 +111,15 @@ TEST(Hatchery, AnEggCaredForWithItsThreeToolsHatchesFishOneAfterFiveSecondsAndPa
     h.Step(0.3);
     EXPECT_EQ(Gold(), 11);
     EXPECT_FALSE(h.Active(Page("GetfishPage")));
+    EXPECT_TRUE(h.Active(Page("swimPage"))) << "the newborn joins the fish on the swim page";
+    EXPECT_TRUE(h.Active(Page("swimPage/allfish/1")));
     // A reward for the page that has gone pays nothing.
     HatcheryPage(h)->ADReward("GoldReward");
     EXPECT_EQ(Gold(), 11);
     EXPECT_TRUE(h.MissingAssetLines().empty());
 
+    ASSERT_TRUE(h.Tap(Page("swimPage/quitBtn")));
+    h.Step(0.2);
     ASSERT_TRUE(h.Tap(Page("quitBtn")));
     ASSERT_TRUE(WaitForScene(h, "main"));
     EXPECT_NE(h.Find(Button("petcollectBtn")), nullptr) << "back in the aquarium";
@@ -212,6 +216,7 @@ TEST(Hatchery, HatchesThatEndedWhileTheGameWasClosedShowTheirPagesOneByOneAndEac
     h.Step(0.3);
     EXPECT_EQ(Gold(), 36);
     EXPECT_FALSE(h.Active(Page("GetfishPage")));
+    EXPECT_TRUE(h.Active(Page("swimPage"))) << "opened once, after the last newborn";
     EXPECT_EQ(h.PrefInt("GoldNum"), 36);
 }
 

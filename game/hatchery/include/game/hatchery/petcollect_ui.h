@@ -8,10 +8,13 @@
 //   speedPage                    the EggspeedPage: "time", "txt", "ADBtn/txt", "quitBtn"
 //   GetfishPage                  the newborn page: "txt", "main", "gold/txt", "star/1..3",
 //                                "getBtn/txt", "ADBtn/txt"
-//   quitBtn                      home
+//   swimPage                     the SwimPageUI: the collected fish, opened by "handbookBtn" and
+//                                after the last newborn waiting is claimed
+//   handbookBtn, quitBtn         the collection, home
 //
 // Newborns are queued: each hatch adds its fish, the page shows the first, and claiming it (plainly
-// or with the "GoldReward" advert, three times the gold) pays that fish's gold and shows the next.
+// or with the "GoldReward" advert, three times the gold) pays that fish's gold and shows the next;
+// the last claim opens the swim page.
 // The advert pays only while the page that asked for it is still showing the same newborn.
 #include "engine/core/node.h"
 #include "engine/core/object.h"
@@ -23,6 +26,7 @@ namespace hatchery {
 
 class PetcollectGame;
 class EggspeedPage;
+class SwimPageUI;
 
 class PetcollectUI : public records::CommonUI {
     COMPONENT(PetcollectUI, records::CommonUI)
@@ -33,6 +37,7 @@ class PetcollectUI : public records::CommonUI {
     engine::Handle<engine::Node> chooseTrans;   // "choose"
     engine::Handle<EggspeedPage> speedPage;     // "speedPage"
     engine::Handle<engine::Node> getfishPage;   // "GetfishPage"
+    engine::Handle<SwimPageUI> swimPage;        // "swimPage"
     engine::Handle<PetcollectGame> gameC;
     int rewardGold = 0;
     NewbornQueue newborns;
@@ -45,6 +50,8 @@ class PetcollectUI : public records::CommonUI {
     void FunBtnPointDown(engine::Node* button);
     void GetFishGetBtnClick();
     void GetFishADBtnClick();
+    // Opens the swim page of the collected fish.
+    void HandBookBtnClick();
     void QuitBtnClick();
     void ADReward(std::string tag);
 
