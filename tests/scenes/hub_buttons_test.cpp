@@ -22,7 +22,7 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
-        {"petcollectBtn", nullptr}, {"babycBtn", nullptr},
+        {"babycBtn", nullptr},
         {"gameBtn", nullptr},
     };
     for (const LaterButton& row : buttons) {

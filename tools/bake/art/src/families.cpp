@@ -3,6 +3,7 @@
 #include "doll_parts.h"
 #include "families.h"
 #include "tools/bake/art/dress_families.h"
+#include "tools/bake/art/hatchery_families.h"
 #include "tools/bake/art/hub_families.h"
 #include "tools/bake/art/minigame_families.h"
 
@@ -23,6 +24,7 @@ std::span<const Family> Families() {
         kFindCardFamily, kFishingFamily, kCapsuleFamily,
         kPetPieceFamily, kPetTreatFamily,
         kMakeupFamily,
+        kHatchPieceFamily,
     };
     return families;
 }
