@@ -20,7 +20,7 @@ std::span<const Family> Families() {
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
         kDressPieceFamily, kRewardFamily,
         kNestFamily,    kClockFamily,
-        kFindCardFamily, kFishingFamily, kCapsuleFamily,
+        kFindCardFamily, kFishingFamily, kCapsuleFamily, kGameCardFamily, kBalloonFamily,
     };
     return families;
 }
