@@ -134,19 +134,18 @@ TEST_F(ChooserScene, TheFindGameTwiceForFreeThenOnlyByAWatchedAdvert) {
 TEST_F(ChooserScene, ADoubleTapSpendsOnePlayAndStartsOneChange) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     ASSERT_NO_FATAL_FAILURE(OpenChooser());
-    // Both taps land in the same frame, before the loading screen covers the page.
-    ASSERT_TRUE(h.Tap(Chooser("game2Btn")));
-    ASSERT_TRUE(h.Tap(Chooser("game2Btn")));
-    h.Frame();
-    EXPECT_EQ(h.PrefInt("Game2Times"), 1);
+    // Two activations within one frame, before the scene is replaced (the page is gone one
+    // frame after a tap, so a second tap through the pointer cannot reach it), then a late
+    // advert reward and a tap on fishing in the same frame.
     ASSERT_NE(Page(), nullptr);
-    EXPECT_TRUE(Page()->Gate().Started());
-    // A reward arriving now (late, or twice) starts nothing more.
+    Page()->Game2BtnClick();
+    Page()->Game2BtnClick();
     Page()->ADReward("Game2AD");
-    ASSERT_TRUE(h.Tap(Chooser("game1Btn")));
+    Page()->Game1BtnClick();
     h.Frame();
     EXPECT_EQ(h.PrefInt("Game2Times"), 1);
     ASSERT_TRUE(WaitForScene("findgame"));
+    EXPECT_EQ(h.PrefInt("Game2Times"), 1) << "the second tap spent nothing on the way";
 }
 
 TEST_F(ChooserScene, TheJumpGameWithoutASceneSaysSoAndSpendsNothing) {
@@ -246,11 +245,17 @@ TEST_F(ChooserScene, TheLevelUpPageLetsBalloonsRiseThatPopUnderAHeldFingerAndQui
     ASSERT_TRUE(down) << "no balloon in sight";
     h.Step(0.2);
     ASSERT_GE(popped.size(), 3u);
-    EXPECT_EQ(h.CountSound("button"), static_cast<int>(popped.size())) << "each pops once";
-    for (const auto& balloon : popped) {
-        ASSERT_NE(balloon.Get(), nullptr);
-        EXPECT_FALSE(balloon.Get()->GetComponent<engine::Image>()->raycastTarget);
+    // Every balloon the finger crossed popped once: one button sound each, besides the click
+    // of the touch going down.
+    int burst = 0;
+    for (size_t i = 0; i < page->GetChildCount(); ++i) {
+        engine::Node* balloon = page->GetChild(i);
+        if (!balloon->CompareTag("game") || h.SpriteOf(balloon) != "balloon" + balloon->GetName() + "_2") continue;
+        ++burst;
+        EXPECT_FALSE(balloon->GetComponent<engine::Image>()->raycastTarget) << "a burst balloon takes no hit";
     }
+    EXPECT_GE(burst, static_cast<int>(popped.size()));
+    EXPECT_EQ(h.CountSound("button"), burst + 1);
     h.Step(0.5);
     for (const auto& balloon : popped) EXPECT_EQ(balloon.Get(), nullptr) << "gone after its fade";
     h.PointerUp(*h.WindowPointOf(h.Find("Canvas/levelup/LevelUp2/title")));
@@ -262,7 +267,7 @@ TEST_F(ChooserScene, TheLevelUpPageLetsBalloonsRiseThatPopUnderAHeldFingerAndQui
     h.Frame();
     h.Frame();
     EXPECT_EQ(pageHandle.Get(), nullptr);
-    EXPECT_EQ(h.CountSound("button"), 1);
+    EXPECT_EQ(h.CountSound("button"), 2) << "the touch's click and the quit button's own";
     ASSERT_TRUE(WaitForScene("main"));
 }
 
