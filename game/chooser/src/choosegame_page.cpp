@@ -51,7 +51,7 @@ bool ChoosegamePage::EnsureBuilt() {
     texts.SetTxt(page->Find("game1Btn/txt"), "gamefishing");
     texts.SetTxt(page->Find("game2Btn/txt"), "gamefind");
     texts.SetTxt(page->Find("game3Btn/txt"), "gamejump");
-    texts.SetTxt(page->Find("game1Btn/free/txt"), "alwaysfree");
+    texts.SetTxt(page->Find("game1Btn/free/txt"), "Free");
     for (const char* button : {"game2Btn", "game3Btn"})
         texts.SetTxt(page->Find(std::string(button) + "/ADBtn/txt"), "Free");
     OpenDayPlays();
