@@ -1,8 +1,10 @@
 // The three mini-games through the real program and the automation protocol, each from the
 // aquarium to its reward and back: the capsule machine from the hub's capsule button (the first
-// capsule ever, an item that the claim unlocks), the find game (boards found by their pictures,
-// the time running out, the reward claimed) and the fishing game (casts until the third wanted
-// fish, the five finish coins), with every sprite, text and sound found on the way.
+// capsule ever, an item that the claim unlocks), the find game from the mini-game chooser
+// (boards found by their pictures, the time running out, the reward claimed) and the fishing
+// game from the chooser (casts until the third wanted fish, the five finish coins), with every
+// sprite, text and sound found on the way; the chooser's jump game, which has no scene yet, says
+// so and stays in the aquarium.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -76,8 +78,12 @@ class MiniGames : public ::testing::Test {
         ASSERT_TRUE(WaitForScene("main"));
         Wait(4);  // past the interstitial of the way in
     }
-    void Load(const std::string& scene) {
-        Ask({{"cmd", "load"}, {"scene", scene}});
+    // The hub's game button, then the chooser's button of the game.
+    void FromChooser(const std::string& button, const std::string& scene) {
+        Tap("Canvas/UI/BtnContainer/gameBtn");
+        Wait(0.5);
+        ASSERT_TRUE(Active("Canvas/UI/gamePage"));
+        Tap("Canvas/UI/gamePage/" + button);
         ASSERT_TRUE(WaitForScene(scene));
     }
     // Warning and error lines that tell of something missing.
@@ -124,7 +130,8 @@ TEST_F(MiniGames, EachGameFromTheAquariumToItsRewardAndBack) {
 
     // The find game: two boards found by their pictures, then the time runs out.
     int gold = Gold();
-    ASSERT_NO_FATAL_FAILURE(Load("findgame"));
+    ASSERT_NO_FATAL_FAILURE(FromChooser("game2Btn", "findgame"));
+    EXPECT_EQ(Ask({{"cmd", "prefs"}, {"key", "Game2Times"}}).value("value", json()), 1);
     Wait(2.5);
     for (int board = 0; board < 2; ++board) {
         const std::string target = Find("Canvas/UI/main").value("sprite", "");
@@ -151,7 +158,7 @@ TEST_F(MiniGames, EachGameFromTheAquariumToItsRewardAndBack) {
 
     // The fishing game: casts until the third wanted fish, then the five coins.
     gold = Gold();
-    ASSERT_NO_FATAL_FAILURE(Load("fishing"));
+    ASSERT_NO_FATAL_FAILURE(FromChooser("game1Btn", "fishing"));
     Wait(3);
     bool finished = false;
     for (int cast = 0; cast < 150 && !finished; ++cast) {
@@ -170,7 +177,20 @@ TEST_F(MiniGames, EachGameFromTheAquariumToItsRewardAndBack) {
     Wait(4);
     EXPECT_EQ(Gold(), beforeCoins + 5);
 
-    EXPECT_EQ(MissingLines(), std::vector<std::string>{});
+    EXPECT_EQ(MissingLines(), std::vector<std::string>{});  // (reads the lines up to here)
+
+    // The jump game has no scene yet: one line, no play spent, still in the aquarium.
+    Tap("Canvas/UI/BtnContainer/gameBtn");
+    Wait(0.5);
+    Tap("Canvas/UI/gamePage/game3Btn");
+    Wait(1);
+    EXPECT_EQ(Scene(), "main");
+    EXPECT_TRUE(Active("Canvas/UI/gamePage"));
+    EXPECT_EQ(Ask({{"cmd", "prefs"}, {"key", "Game3Times"}}).value("value", json()), 2);
+    int said = 0;
+    for (const json& line : Ask({{"cmd", "logs"}}).value("logs", json::array()))
+        said += line.value("text", "") == "ChoosegamePage: the scene 'jumpgame' is not in the game yet";
+    EXPECT_EQ(said, 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The hub's buttons for parts of the game that are not built yet: each plays the button sound,
 // logs one line, opens no loading screen and leaves the player in the aquarium; the studio
 // buttons put their tip marker away for the day. (The capsule machine's button opens its scene:
-// tests/scenes/capsule_machine_test.cpp.)
+// tests/scenes/capsule_machine_test.cpp; the game button opens the mini-game chooser:
+// tests/scenes/chooser_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +24,6 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
         {"babycBtn", nullptr},
-        {"gameBtn", nullptr},
     };
     for (const LaterButton& row : buttons) {
         SCOPED_TRACE(row.button);

@@ -3,9 +3,10 @@
 // the button's sound where it has one and log one line; nothing else changes, so the hub never
 // hides itself for a page that cannot show.
 //
-// The shops and the nursery are components of the libraries above the home, on the hub's page
-// nodes ("shop", "decorshop", "childPage"); the hub reaches them by message ("ShowShopPage",
-// "ShowChildPage", "RefreshCount", "ShowChoose", "HidePage"), so it names no type of theirs.
+// The shops, the nursery and the mini-game chooser are components of the libraries above the
+// home, on the hub's page nodes ("shop", "decorshop", "childPage", "gamePage"); the hub reaches
+// them by message ("ShowShopPage", "ShowChildPage", "RefreshCount", "ShowChoose", "HidePage",
+// "ShowChooseGamePage"), so it names no type of theirs.
 #include "game/records/game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/type_registry.h"
@@ -109,7 +110,11 @@ void MainUI::OpenDailyCards() {
 
 void MainUI::GameBtnClick() {
     PlayClick();
-    LogMissingPage("the mini-game chooser");
+    if (!Answers(gamePage, "ShowChooseGamePage")) {
+        LogMissingPage("the mini-game chooser");
+        return;
+    }
+    gamePage.Get()->SendMessage("ShowChooseGamePage");
 }
 
 void MainUI::OnlineGiftBtnClick() {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ranges>
 
+#include "engine/core/destroy.h"
+#include "engine/core/type_registry.h"
 #include "engine/ui/drag_components.h"
 #include "game/resources/resources_manager.h"
 #include "tests/game/home/hub/hub_fixture.h"
@@ -27,7 +30,6 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         {"PetCollectBtnClick", "the scene 'petcollect'", "", ""},
         {"BabyBtnClick", "the scene 'babygame'", "", ""},
         {"CamBtnClick", "the scene 'photoscene'", "photo", ""},
-        {"GameBtnClick", "the mini-game chooser", "button", ""},
     };
     Prefs::SetInt("isShowFirstTip", 1);
     Prefs::SetString("BtntipTime", kToday);
@@ -56,6 +58,34 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
     for (const char* tip : {"eggBtn", "makeBtn", "dressBtn"})
         EXPECT_FALSE(Shown(std::string("BtnContainer/") + tip + "/tip")) << tip;
     EXPECT_EQ(Interstitials(), 0) << "no advert before a page that cannot open";
+}
+
+// The game button hands the chooser on the page node its show; a page node without the
+// chooser keeps the hub's "not in the game yet" line.
+TEST_F(HubTest, TheGameButtonShowsTheChooserOnlyWhereThePageNodeHasOne) {
+    Open();
+    const std::string missing = "MainUI: the mini-game chooser is not in the game yet";
+    Effects();
+    log.Clear();
+    Call("GameBtnClick");
+    engine.Step(0.05);
+    EXPECT_EQ(Effects(), std::vector<std::string>{"button"});
+    EXPECT_EQ(log.Count(missing), 0);
+    // This fixture loads no page templates, so the chooser answers that it has none.
+    EXPECT_EQ(log.Count("ChoosegamePage: the page template 'chooser/gamePage' is not loaded"), 1);
+
+    engine::Node* gamePage = At("gamePage");
+    for (engine::Component* component : gamePage->Components() | std::views::transform([](auto& c) { return c.get(); }))
+        if (engine::ComponentRegistry::TypeOf(*component) &&
+            engine::ComponentRegistry::TypeOf(*component)->FindHandler("ShowChooseGamePage")) {
+            engine::DestroyImmediate(component);
+            break;
+        }
+    log.Clear();
+    Call("GameBtnClick");
+    engine.Step(0.05);
+    EXPECT_EQ(log.Count(missing), 1);
+    EXPECT_FALSE(Shown("gamePage"));
 }
 
 TEST_F(HubTest, TheRewardButtonsOpenTheirPages) {

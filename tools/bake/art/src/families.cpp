@@ -25,6 +25,7 @@ std::span<const Family> Families() {
         kPetPieceFamily, kPetTreatFamily,
         kMakeupFamily,
         kHatchPieceFamily,
+        kGameCardFamily, kBalloonFamily,
     };
     return families;
 }

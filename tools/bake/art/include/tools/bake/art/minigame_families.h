@@ -7,5 +7,7 @@ namespace bake::art {
 extern const Family kFindCardFamily;
 extern const Family kFishingFamily;
 extern const Family kCapsuleFamily;
+extern const Family kGameCardFamily;
+extern const Family kBalloonFamily;
 
 }  // namespace bake::art
