@@ -2,6 +2,7 @@
 
 #include "doll_parts.h"
 #include "families.h"
+#include "tools/bake/art/baby_families.h"
 #include "tools/bake/art/dress_families.h"
 #include "tools/bake/art/hub_families.h"
 
@@ -17,7 +18,7 @@ std::span<const Family> Families() {
         kCoralFamily,   kWeedFamily,     kDecorFamily,      kToolFamily,    kWishFamily,
         kStructureFamily, kDollFamily,     kGiftBoxFamily,
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
-        kDressPieceFamily,
+        kDressPieceFamily, kBabyPieceFamily,
     };
     return families;
 }
