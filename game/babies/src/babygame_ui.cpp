@@ -185,6 +185,8 @@ void BabygameUI::Go(Screen next) {
 
 void BabygameUI::Apply(MakerInput input) {
     const Screen next = steps_->Apply(screen, input, EngineDraw, records::NowStamp());
+    // The wait's start the record has just taken.
+    if (input == MakerInput::Go) timeStr = BabyData::Instance().babyTime;
     if (next != screen) Go(next);
 }
 
@@ -251,8 +253,6 @@ void BabygameUI::goBtnClick() {
     ui::AudioPlayer::Instance().PlayUIButtonSound();
     steps_->prince = step2TexNum;
     Apply(MakerInput::Go);
-    timeStr = BabyData::Instance().babyTime;
-    if (screen == Screen::Step3) StartWaitClock();
 }
 
 void BabygameUI::backBtnClick() {

@@ -411,11 +411,36 @@ void Tray(const DrawContext& c) {
     cairo_new_path(cr);
 }
 
-// A wish bubble (160 x 160) with a bottle (food) or a bow (dress) inside.
+// A wish bubble (160 x 160) with a bottle (food) or a bow (dress) inside; the empty one is a
+// wide speech bubble (240 x 160) the food game puts the two wished foods in.
+void EmptyWish(cairo_t* cr) {
+    Ellipse(cr, 120, 70, 112, 62);
+    Gradient body = Gradient::Radial(80, 40, 8, 120, 70, 120);
+    body.Stop(0, Rgb(0xffffff, 0.98)).Stop(1, Rgb(0xdff6ff, 0.95));
+    body.Use(cr);
+    cairo_fill_preserve(cr);
+    StrokeKeep(cr, style::kSea, 4);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 40, 112);
+    cairo_line_to(cr, 14, 154);
+    cairo_line_to(cr, 72, 128);
+    cairo_close_path(cr);
+    SetColour(cr, Rgb(0xeafaff));
+    cairo_fill_preserve(cr);
+    StrokeKeep(cr, style::kSea, 4);
+    cairo_new_path(cr);
+    Shine(cr, 64, 30, 20, 8, 0.8);
+}
+
 void Wish(const DrawContext& c) {
     cairo_t* cr = c.cr;
-    FitFrame(c, 160, 160);
     const std::string show = c.params.Text("show", "food");
+    if (show == "none") {
+        FitFrame(c, 240, 160);
+        EmptyWish(cr);
+        return;
+    }
+    FitFrame(c, 160, 160);
     Circle(cr, 80, 72, 64);
     Gradient body = Gradient::Radial(60, 50, 8, 80, 72, 70);
     body.Stop(0, Rgb(0xffffff, 0.98)).Stop(1, Rgb(0xdff6ff, 0.95));
@@ -462,7 +487,7 @@ constexpr ParamRule kPieceParams[] = {
     {"food", ParamKind::Int, false, 1, 20, {}, "which of the twenty foods (food)"},
     {"variant", ParamKind::Int, false, 1, 4, {}, "which of the four princes (prince)"},
     {"chosen", ParamKind::Flag, false, 0, 0, {}, "the chosen prince in his heart of light (prince)"},
-    {"show", ParamKind::Choice, false, 0, 0, "food|dress", "what the wish bubble asks for (wish)"},
+    {"show", ParamKind::Choice, false, 0, 0, "food|dress|none", "what the wish bubble asks for (wish; none: an empty bubble for pictures)"},
 };
 
 struct Kind {
