@@ -23,7 +23,7 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     const LaterButton buttons[] = {
         {"suitBtn", "suitBtnTip"}, {"eggBtn", "eggBtnTip"}, {"makeBtn", "makeBtnTip"},
         {"dailyBtn", nullptr}, {"petBtn", nullptr},
-        {"petcollectBtn", nullptr}, {"babycBtn", nullptr},
+        {"petcollectBtn", nullptr}, {"babyBtn", nullptr},
         {"gameBtn", nullptr}, {"onlinegiftBtn", nullptr},
     };
     for (const LaterButton& row : buttons) {
