@@ -231,6 +231,39 @@ TEST(BabyMaker, AStoredOwnedListOfEightEntriesWithAZeroFillsTheSixSlotsOnly) {
     EXPECT_TRUE(h.MissingAssetLines().empty());
 }
 
+// How often the prince on show changes in `seconds`.
+int FlashesIn(SceneHarness& h, double seconds) {
+    int flashes = 0;
+    int shown = MakerPage(h)->step2TexNum;
+    h.afterFrame = [&] {
+        if (MakerPage(h)->step2TexNum != shown) ++flashes;
+        shown = MakerPage(h)->step2TexNum;
+    };
+    h.Step(seconds);
+    h.afterFrame = nullptr;
+    return flashes;
+}
+
+TEST(BabyMaker, LeavingStepTwoForTheDemandPageStopsTheFlashingAndANewBeginFlashesOnce) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(PlayerWithBabies({2})));
+    ASSERT_TRUE(OpenMakerFromHome(h));
+    ASSERT_TRUE(h.Active(Maker("demandPage/1")));
+    ASSERT_TRUE(h.Tap(Maker("demandPage/beginBtn")));
+    h.Step(0.2);
+    ASSERT_TRUE(h.Tap(Maker("step1/beginBtn")));
+    EXPECT_EQ(FlashesIn(h, 1.0), 4) << "one picture every 0.25 s";
+    ASSERT_TRUE(h.Tap(Maker("step2/QuitBtn")));
+    h.Step(0.2);
+    EXPECT_FALSE(h.Active(Maker("step2")));
+    EXPECT_EQ(shell::ResourcesManager::CurrentSceneName(), "babygame") << "with a baby the quit only hides the step";
+    EXPECT_EQ(FlashesIn(h, 1.0), 0);
+    ASSERT_TRUE(h.Tap(Maker("demandPage/beginBtn")));
+    h.Step(0.2);
+    ASSERT_TRUE(h.Tap(Maker("step1/beginBtn")));
+    EXPECT_EQ(FlashesIn(h, 1.0), 4) << "still one flashing";
+}
+
 TEST(FoodGame, AnAdvertFoodDeliveredAfterTheGameEndedFeedsNothing) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(PlayerWithBabies({3})));
