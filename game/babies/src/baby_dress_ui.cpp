@@ -6,8 +6,9 @@
 #include "engine/core/instantiate.h"
 #include "engine/core/random.h"
 #include "engine/tween/node_tweens.h"
-#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "engine/ui/image.h"
 #include "game/audio/audio_player.h"
 #include "game/babies/baby_data.h"
 #include "game/babies/baby_dress.h"
@@ -119,9 +120,11 @@ void BabyDressUI::GenerateFall() {
         image->SetSprite(shell::ResourecesSearcher::Instance().GetSprite(sprite));
     const float x = static_cast<float>(engine::Random::Range(kFallLeft, kFallRight + 1));
     DOKill(drop);
-    drop->SetLocalPosition({x, kFallTop, 0});
     drop->SetActive(true);
-    DOLocalMoveY(drop, kFallTop - kFallDrop, kPictureFallSeconds);
+    if (auto* rt = engine::RectTransform::Of(drop)) {
+        rt->anchoredPosition = {x, kFallTop};
+        DOAnchorPosY(rt, kFallTop - kFallDrop, kPictureFallSeconds);
+    }
 }
 
 void BabyDressUI::BackGame() {

@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
 #include "engine/ui/image.h"
 #include "game/audio/audio_player.h"
 #include "game/babies/baby_data.h"
@@ -208,9 +210,11 @@ void FoodGame::GenerateFall() {
     SetImage(drop, FoodSprite(deal.foods[static_cast<size_t>(position - 1)]));
     const float x = static_cast<float>(engine::Random::Range(kFallLeft, kFallRight + 1));
     DOKill(drop);
-    drop->SetLocalPosition({x, kFallTop, 0});
     drop->SetActive(true);
-    DOLocalMoveY(drop, kFallTop - kFallDrop, kFoodFallSeconds);
+    if (auto* rt = engine::RectTransform::Of(drop)) {
+        rt->anchoredPosition = {x, kFallTop};
+        DOAnchorPosY(rt, kFallTop - kFallDrop, kFoodFallSeconds);
+    }
 }
 
 void FoodGame::StopShower() {
