@@ -1,5 +1,6 @@
 #include "game/babies/demand_script.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/random.h"

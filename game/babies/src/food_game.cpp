@@ -45,7 +45,9 @@ void FoodGame::Awake() {
     ui::LanguageManager::Instance().SetTxt(At("GetPage/txt"), "Congratulations");
 }
 
-void FoodGame::Start() {
+void FoodGame::Start() { Subscribe(); }
+
+void FoodGame::Subscribe() {
     if (subscribed_) return;
     if (auto* adverts = platform::PluginManagerAD::Instance()) {
         adverts->OnRewardRewarded.Add(this, &FoodGame::ADReward);
@@ -64,7 +66,7 @@ void FoodGame::SetActiveAt(const std::string& path, bool active) const {
 
 void FoodGame::InitializedFoodGame() {
     // The panel may never have shown: it subscribes here as well as when it starts.
-    Start();
+    Subscribe();
     StopShower();
     SetActiveAt("giftPage", false);
     SetActiveAt("GetPage", false);

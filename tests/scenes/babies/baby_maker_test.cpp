@@ -14,6 +14,7 @@
 #include "game/babies/food_game.h"
 #include "game/lists/scroll_item.h"
 #include "game/lists/scroll_view.h"
+#include "game/records/game_data.h"
 #include "game/records/pref_stamps.h"
 #include "game/records/prefs_array.h"
 #include "game/resources/resources_manager.h"
@@ -262,6 +263,55 @@ TEST(BabyMaker, LeavingStepTwoForTheDemandPageStopsTheFlashingAndANewBeginFlashe
     h.Step(0.2);
     ASSERT_TRUE(h.Tap(Maker("step1/beginBtn")));
     EXPECT_EQ(FlashesIn(h, 1.0), 4) << "still one flashing";
+}
+
+TEST(BabyMaker, ALockedAccessoryOpensByItsAdvertAndStaysOpen) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(PlayerWithBabies({6})));
+    ASSERT_TRUE(OpenMakerFromHome(h));
+    MakerPage(h)->ShowDressGame(6);
+    h.Step(0.3);
+    ui::ScrollView* list = MakerPage(h)->ListOf("btoushi");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->GetItem(5)->isLocked);
+    h.SetAdvertMode(app::AdvertMode::Close);
+    ASSERT_TRUE(h.Tap(list->GetItem(5)->GetNode()));
+    ASSERT_TRUE(h.StepUntil([&] { return !h.AdvertShowing(); }, 15).has_value());
+    h.Step(0.5);
+    EXPECT_TRUE(list->GetItem(5)->isLocked) << "an advert closed early opens nothing";
+    EXPECT_EQ(h.PrefInt("btoushiLock5"), 0);
+    h.SetAdvertMode(app::AdvertMode::Grant);
+    ASSERT_TRUE(h.Tap(list->GetItem(5)->GetNode()));
+    ASSERT_TRUE(h.StepUntil([&] { return h.PrefInt("btoushiLock5") == 1 && !h.AdvertShowing(); }, 15).has_value());
+    EXPECT_FALSE(list->GetItem(5)->isLocked);
+    ASSERT_TRUE(h.Relaunch(PlayerWithBabies({6})));
+    ASSERT_TRUE(h.OpenMain());
+    ASSERT_TRUE(OpenMakerFromHome(h));
+    EXPECT_FALSE(MakerPage(h)->ListOf("btoushi")->GetItem(5)->isLocked);
+    EXPECT_TRUE(MakerPage(h)->ListOf("btoushi")->GetItem(6)->isLocked);
+}
+
+TEST(FoodGame, WithEveryBabyAccessoryOpenThePrizeIsThirtyGold) {
+    SceneHarness h;
+    BootSetup setup = PlayerWithBabies({1});
+    for (const char* part : {"btoushi", "bearring", "beye", "bfacedecor", "bnecklace"})
+        for (int n = 1; n <= 16; ++n) setup.ints.emplace_back(std::string(part) + "Lock" + std::to_string(n), 1);
+    ASSERT_TRUE(h.BootIntoMain(setup));
+    ASSERT_TRUE(OpenMakerFromHome(h));
+    const int gold = records::GameData::Instance().GetGoldNum();
+    MakerPage(h)->ShowFoodGame(1);
+    h.Step(0.2);
+    babies::FoodGame* food = FoodPanel(h);
+    food->ShowGetPage();
+    h.Frame();
+    EXPECT_EQ(food->RewardStr, "diamond");
+    EXPECT_TRUE(h.Active(Maker("foodgame/GetPage/gold")));
+    EXPECT_FALSE(h.Active(Maker("foodgame/GetPage/main")));
+    ASSERT_TRUE(h.Tap(Maker("foodgame/GetPage/GetBtn")));
+    h.Step(0.5);
+    EXPECT_EQ(records::GameData::Instance().GetGoldNum(), gold + 30);
+    EXPECT_EQ(h.PrefInt("GoldNum"), gold + 30);
+    EXPECT_GE(h.CountSound("coin2"), 1);
 }
 
 TEST(FoodGame, AnAdvertFoodDeliveredAfterTheGameEndedFeedsNothing) {

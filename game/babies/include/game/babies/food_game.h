@@ -63,6 +63,7 @@ class FoodGame : public engine::Behaviour {
     void Start() override;
 
   private:
+    void Subscribe();
     void Feed(int position, float flySeconds);
     void Eaten(int position);
     void AfterFood();
