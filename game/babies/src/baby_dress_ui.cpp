@@ -93,11 +93,11 @@ void BabyDressUI::SaveBtnClick() {
     veil->SetActive(true);
     const engine::Handle<BabyDressUI> self(this);
     DOFade(image, 1, kFadeSeconds).OnComplete([self] {
-        BabyDressUI* ui = self.Get();
-        if (!ui) return;
-        ui->GenerateFall();
-        ui->InvokeRepeating("GenerateFall", kFallPeriod, kFallPeriod, [ui] { ui->GenerateFall(); });
-        ui->Invoke("BackGame", kCelebrationSeconds, [ui] { ui->BackGame(); });
+        BabyDressUI* page = self.Get();
+        if (!page) return;
+        page->GenerateFall();
+        page->InvokeRepeating("GenerateFall", kFallPeriod, kFallPeriod, [page] { page->GenerateFall(); });
+        page->Invoke("BackGame", kCelebrationSeconds, [page] { page->BackGame(); });
     });
 }
 

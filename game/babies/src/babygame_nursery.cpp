@@ -64,7 +64,6 @@ void BabygameUI::ShowDemandPage() {
 
 void BabygameUI::ShowFoodGame(int babyNum) {
     if (!IsBabyNumber(babyNum)) return;
-    ui::AudioPlayer::Instance().PlayUIButtonSound();
     gameBaby = babyNum;
     screen = Screen::FoodGame;
     if (FoodGame* food = Food()) food->InitializedFoodGame();
@@ -72,7 +71,6 @@ void BabygameUI::ShowFoodGame(int babyNum) {
 
 void BabygameUI::ShowDressGame(int babyNum) {
     if (!IsBabyNumber(babyNum)) return;
-    ui::AudioPlayer::Instance().PlayUIButtonSound();
     gameBaby = babyNum;
     screen = Screen::Demand;
     if (BabyDressUI* dress = Dress()) dress->ShowDressGame();

@@ -343,8 +343,9 @@ void BabygameUI::ADReward(std::string tag) {
         if (screen != Screen::Step5) return;
         ui::AudioPlayer::Instance().PlaySound("success");
         timeStr.clear();
+        const Screen next = steps_->Apply(screen, MakerInput::BabyRevealed, EngineDraw, records::NowStamp());
         gameBaby = steps_->chooseBaby;
-        Apply(MakerInput::BabyRevealed);
+        Go(next);
         return;
     }
     if (tag == kLockAdvert) {

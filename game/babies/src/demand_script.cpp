@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "game/audio/audio_player.h"
 #include "game/babies/baby_data.h"
 #include "game/babies/babygame_ui.h"
 #include "game/resources/resoureces_searcher.h"
@@ -67,12 +68,13 @@ void DemandScript::DemandBtnClick() {
     if (place < 1 || place > static_cast<int>(owned.size())) return;
     const int baby = owned[static_cast<size_t>(place - 1)];
     engine::Node* page = GetNode()->GetParent() ? GetNode()->GetParent()->GetParent() : nullptr;
-    auto* ui = page ? page->GetComponent<BabygameUI>() : nullptr;
-    if (!ui) return;
+    auto* maker = page ? page->GetComponent<BabygameUI>() : nullptr;
+    if (!maker) return;
+    ui::AudioPlayer::Instance().PlayUIButtonSound();
     if (cycle.cDemand == kFoodWish)
-        ui->ShowFoodGame(baby);
+        maker->ShowFoodGame(baby);
     else
-        ui->ShowDressGame(baby);
+        maker->ShowDressGame(baby);
 }
 
 }  // namespace babies

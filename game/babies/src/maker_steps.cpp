@@ -60,6 +60,8 @@ Screen MakerSteps::Apply(Screen current, MakerInput input, const Draw& draw, std
             return Screen::Step5;
         case MakerInput::BabyRevealed:
             if (current != Screen::Step5) return current;
+            // A stored baby number that is no baby (a damaged record) gets a baby drawn afresh.
+            if (!IsBabyNumber(chooseBaby)) chooseBaby = DrawNewBaby(data_.haveBabyNum, draw);
             data_.chooseBaby = chooseBaby;
             data_.SaveBabyNum();
             data_.SetBabyStep(0);

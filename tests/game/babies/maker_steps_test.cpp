@@ -89,6 +89,18 @@ TEST(MakerSteps, TheRevealResetsTheStepsKeysAndASixthBabyAgainAddsNothing) {
     EXPECT_EQ(records::PrefsArray::GetIntArray("haveBabyData"), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+TEST(MakerSteps, ARevealWithAStoredNumberThatIsNoBabyDrawsOneAfresh) {
+    engine::ScopedPrefsStore store;
+    records::PrefsArray::SetIntArray("haveBabyData", std::vector<int>{1});
+    Prefs::SetInt("BabyChooseNum", 0);
+    BabyData data;
+    MakerSteps steps(data);
+    steps.chooseBaby = data.chooseBaby;
+    EXPECT_EQ(steps.Apply(Screen::Step5, MakerInput::BabyRevealed, FirstOfRange, ""), Screen::Step6);
+    EXPECT_EQ(steps.chooseBaby, 2) << "the first baby not owned";
+    EXPECT_EQ(records::PrefsArray::GetIntArray("haveBabyData"), (std::vector<int>{1, 2}));
+}
+
 TEST(MakerSteps, TheSceneOpensOnTheDemandPageWithABabyElseOnTheStoredStep) {
     const std::pair<int, Screen> stored[] = {
         {0, Screen::Step1}, {3, Screen::Step3}, {4, Screen::Step4}, {5, Screen::Step5}, {2, Screen::Step1}, {9, Screen::Step1}};
