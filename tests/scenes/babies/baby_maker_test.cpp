@@ -291,6 +291,35 @@ TEST(BabyMaker, ALockedAccessoryOpensByItsAdvertAndStaysOpen) {
     EXPECT_TRUE(MakerPage(h)->ListOf("btoushi")->GetItem(6)->isLocked);
 }
 
+TEST(BabyMaker, LeavingDuringAMealOrTheCelebrationKeepsTheSavedLookAndRunsNothingAfter) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(PlayerWithBabies({4})));
+    ASSERT_TRUE(OpenMakerFromHome(h));
+    // A food on its way to the mouth when the scene goes: its step never comes.
+    MakerPage(h)->ShowFoodGame(4);
+    h.Step(0.2);
+    babies::FoodGame* food = FoodPanel(h);
+    ASSERT_TRUE(h.Tap(Maker("foodgame/allfood/" + std::to_string(food->deal.demandNum1))));
+    h.Step(0.7);
+    ASSERT_TRUE(h.ChangeScene("main"));
+    h.Step(3);
+    ASSERT_TRUE(h.ChangeScene("babygame"));
+    h.Step(0.3);
+    // The dress page saved, the scene left in the middle of its celebration.
+    MakerPage(h)->ShowDressGame(4);
+    h.Step(0.3);
+    ASSERT_TRUE(h.Tap(MakerPage(h)->ListOf("bnecklace")->GetItem(3)->GetNode()));
+    h.Step(0.2);
+    ASSERT_TRUE(h.Tap(Maker("dressgame/SaveBtn")));
+    h.Step(1.0);
+    ASSERT_TRUE(h.ChangeScene("main"));
+    h.Step(5);
+    std::vector<int> look = babies::DefaultLook(4);
+    look[4] = 2;  // item 3 of the necklaces
+    EXPECT_EQ(records::PrefsArray::GetIntArray("BabyDressData4"), look);
+    EXPECT_EQ(shell::ResourcesManager::CurrentSceneName(), "main");
+}
+
 TEST(FoodGame, WithEveryBabyAccessoryOpenThePrizeIsThirtyGold) {
     SceneHarness h;
     BootSetup setup = PlayerWithBabies({1});
