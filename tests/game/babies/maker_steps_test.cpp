@@ -67,7 +67,9 @@ TEST(MakerSteps, EachInputLeadsToItsScreenAndStoresTheRecord) {
         EXPECT_EQ(Prefs::GetInt("ParentNum", 0), c.parentNum);
         EXPECT_EQ(Prefs::GetString("BabyGameWaitTime", ""), c.waitTime);
         EXPECT_EQ(records::PrefsArray::GetIntArray("haveBabyData"), c.ownedAfter);
-        if (c.input == MakerInput::Stop) EXPECT_EQ(steps.chooseBaby, 3) << "1 and 2 are owned";
+        if (c.input == MakerInput::Stop) {
+            EXPECT_EQ(steps.chooseBaby, 3) << "1 and 2 are owned";
+        }
     }
 }
 

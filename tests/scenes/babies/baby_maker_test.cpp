@@ -112,7 +112,9 @@ TEST(BabyMaker, FromTheHomeABabyIsMadeFedDressedAndTheWayLeadsHome) {
             EXPECT_EQ(food->totalsucceed, 2);
             EXPECT_TRUE(h.Active(Maker("foodgame/allfood/" + std::to_string(other)))) << "dealt again";
         }
-        if (pair == 3) EXPECT_TRUE(babies::IsAdvertFood(food->deal.foods[static_cast<size_t>(food->deal.demandNum2 - 1)]));
+        if (pair == 3) {
+            EXPECT_TRUE(babies::IsAdvertFood(food->deal.foods[static_cast<size_t>(food->deal.demandNum2 - 1)]));
+        }
     }
     EXPECT_TRUE(h.Active(Maker("foodgame/giftPage")));
     EXPECT_GE(h.CountSound("eat"), 9);
@@ -307,6 +309,8 @@ TEST(BabyMaker, LeavingDuringAMealOrTheCelebrationKeepsTheSavedLookAndRunsNothin
     h.Step(0.3);
     // The dress page saved, the scene left in the middle of its celebration.
     MakerPage(h)->ShowDressGame(4);
+    h.Step(0.3);
+    ASSERT_TRUE(h.Tap(Maker("allToggle/bnecklace")));
     h.Step(0.3);
     ASSERT_TRUE(h.Tap(MakerPage(h)->ListOf("bnecklace")->GetItem(3)->GetNode()));
     h.Step(0.2);
