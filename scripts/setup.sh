@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev libsqlite3-dev libcli11-dev zlib1g-dev libcairo2-dev libfreetype-dev libvorbis-dev libstb-dev
   libespeak-ng-dev espeak-ng-data libsamplerate0-dev
   fonts-noto-cjk fonts-dejavu-core
+  libhyphen-dev hyphen-en-us hyphen-de hyphen-fr hyphen-es hyphen-pt-br hyphen-it hyphen-nl hyphen-ru
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
   openssl desktop-file-utils appstream

@@ -26,6 +26,7 @@ std::shared_ptr<void> ConnectInput(Program& program) {
             if (words.empty() || words == key) return false;
             label.SetText(std::move(words));
             if (!language.GetFont().empty()) label.font = language.GetFont();
+            label.hyphenation = std::string(language.GetHyphenation());
             return true;
         });
     engine::host::DesktopAdverts::Of(program.GetEngine()).SetAnswerSource([&e = program.GetEngine()] {

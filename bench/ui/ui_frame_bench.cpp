@@ -1,12 +1,14 @@
 // The interface's own cost per frame: a canvas with 30 images (some sliced,
 // some filled), 26 labels in a column layout and a scroll view, through the
 // layout pass and the draw list (SDL's rasterising left out), and the heap
-// allocations a steady frame makes (the goal is none). The "animated"
-// variant changes a fill amount and a label's colour every frame.
+// allocations a steady frame makes (the goal is none). Every fourth label is a
+// long German word in a narrow box, shrunk and hyphenated when laid out. The
+// "animated" variant changes a fill amount and a label's colour every frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/common/alloc_counter.h"
 #include "engine/core/engine.h"
@@ -16,6 +18,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
+#include "engine/ui/hyphenation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
@@ -38,6 +41,7 @@ RectTransform* MakeRect(Node* parent, const std::string& name, Vec2 size, Vec2 p
 struct Page {
     Image* fill = nullptr;
     Text* label = nullptr;
+    std::vector<Text*> longLabels;  // the hyphenated ones
 };
 
 Page Build(Scene& scene) {
@@ -75,6 +79,16 @@ Page Build(Scene& scene) {
         auto* t = rt->GetNode()->AddComponent<Text>();
         t->text = "Label number " + std::to_string(i);
         t->fontSize = 24;
+        if (i % 4 == 0) {
+            // A long German label in a narrow box: best fit, then hyphenation, laid out once.
+            rt->sizeDelta = {110, 40};
+            t->text = "Datenschutzerklärung";
+            t->resizeTextForBestFit = true;
+            t->resizeTextMinSize = 14;
+            t->resizeTextMaxSize = 24;
+            t->hyphenation = "Hyphen/German";
+            page.longLabels.push_back(t);
+        }
         if (i == 0) page.label = t;
     }
     return page;
@@ -83,6 +97,7 @@ Page Build(Scene& scene) {
 void Run(benchmark::State& state, bool animate) {
     Log::SetEchoToStderr(false);
     FontResources::SetOverride("Font/English", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    Hyphenation::SetOverride("Hyphen/German", "/usr/share/hyphen/hyph_de_DE.dic");
     Engine eng(std::make_unique<ManualFrameClock>());
     auto display = Display::Create({.headless = true});
     RenderSystem render(eng, *display);
@@ -103,6 +118,9 @@ void Run(benchmark::State& state, bool animate) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
     state.counters["draw_items"] = render.LastFrame().items;
+    int hyphenated = 0;
+    for (const Text* t : page.longLabels) hyphenated += t->ShownLongWords() == LongWords::Hyphenate;
+    state.counters["hyphenated_labels"] = hyphenated;
 }
 
 void BM_UiFrameSteady(benchmark::State& state) { Run(state, false); }

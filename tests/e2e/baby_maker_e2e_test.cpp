@@ -63,8 +63,11 @@ TEST(BabyMakerE2E, FromTheHomesBabyButtonABabyIsMadeFedDressedAndTheWayLeadsHome
     ASSERT_FALSE(dir.empty());
     MakerRun run(dir);
     ASSERT_TRUE(run.Started());
-    for (const char* key : {"AgreeService", "PrivacyConfirm", "isShowFirstTip"})
+    for (const char* key : {"AgreeService", "PrivacyConfirm", "isShowFirstTip", "GetDailyReward1"})
         run.Ask({{"cmd", "setprefs"}, {"key", key}, {"int", 1}});
+    // Already greeted today: no daily page covers the home's buttons.
+    for (const char* key : {"BtntipTime", "DailyRewardPageTime"})
+        run.Ask({{"cmd", "setprefs"}, {"key", key}, {"string", "2026/12/23"}});
     run.Wait(8);
     ASSERT_EQ(run.Scene(), "start");
     run.Tap("PlayBtn");

@@ -37,8 +37,11 @@ TEST(DressStudioE2E, TheHomesDressButtonOpensTheStudioAndItsHomeButtonGoesBack) 
         send(R"({"cmd":"wait","seconds":)" + std::to_string(seconds) + "}");
         return send(R"({"cmd":"scene"})").value("scene", std::string());
     };
-    for (const char* key : {"AgreeService", "PrivacyConfirm", "isShowFirstTip"})
+    for (const char* key : {"AgreeService", "PrivacyConfirm", "isShowFirstTip", "GetDailyReward1"})
         send(std::string(R"({"cmd":"setprefs","key":")") + key + R"(","int":1})");
+    // Greeted today already: the daily cards and the calendar stay shut.
+    for (const char* key : {"BtntipTime", "DailyRewardPageTime"})
+        send(std::string(R"({"cmd":"setprefs","key":")") + key + R"(","string":"2026/12/23"})");
     ASSERT_EQ(sceneAfter(8), "start");
     send(R"({"cmd":"tap","path":"Canvas/UI/PlayBtn"})");
     ASSERT_EQ(sceneAfter(8), "main");

@@ -146,6 +146,40 @@ TEST_F(E2E, BadLinesGetAnErrorLineAndTheProgramGoesOn) {
     EXPECT_EQ(child_->Wait(), 0);
 }
 
+// The makeup studio from the home's button, its photo page, and home again; nothing on the
+// way is missing a picture, a text or a sound.
+TEST_F(E2E, TheMakeupStudioAndItsPhotoPageLeadBackHome) {
+    Launch();
+    Ok(R"({"cmd":"setprefs","key":"AgreeService","int":1})");
+    Ok(R"({"cmd":"setprefs","key":"PrivacyConfirm","int":1})");
+    Ok(R"({"cmd":"setprefs","key":"isShowFirstTip","int":1})");
+    // Greeted today already: no daily page covers the home's buttons.
+    Ok(R"({"cmd":"setprefs","key":"GetDailyReward1","int":1})");
+    Ok(R"({"cmd":"setprefs","key":"BtntipTime","string":"2026/12/23"})");
+    Ok(R"({"cmd":"setprefs","key":"DailyRewardPageTime","string":"2026/12/23"})");
+    auto reach = [&](const std::string& scene) {
+        for (int s = 0; s < 40; ++s) {
+            if (Ok(R"({"cmd":"scene"})")["scene"] == scene && Send(R"({"cmd":"find","path":"Canvas/UI"})").value("ok", false)) {
+                Ok(R"({"cmd":"wait","seconds":1.5})");
+                return true;
+            }
+            Ok(R"({"cmd":"wait","seconds":0.5})");
+        }
+        return false;
+    };
+    ASSERT_TRUE(reach("start"));
+    Ok(R"({"cmd":"tap","path":"Canvas/UI/PlayBtn"})");
+    ASSERT_TRUE(reach("main"));
+    Ok(R"({"cmd":"tap","path":"Canvas/UI/BtnContainer/makeBtn"})");
+    ASSERT_TRUE(reach("makeup"));
+    Ok(R"({"cmd":"tap","path":"Canvas/UI/PhotoBtn"})");
+    ASSERT_TRUE(reach("photogame"));
+    Ok(R"({"cmd":"tap","path":"Canvas/UI/QuitBtn"})");
+    ASSERT_TRUE(reach("main"));
+    for (const json& line : Ok(R"({"cmd":"logs"})")["logs"])
+        if (line["level"] != "info") ADD_FAILURE() << line.dump();
+}
+
 TEST_F(E2E, PrefsSurviveARestart) {
     Launch({"--engine-demo"});
     Ok(R"({"cmd":"setprefs","key":"GoldNum","int":1234})");

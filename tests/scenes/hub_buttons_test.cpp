@@ -1,6 +1,7 @@
 // The hub's buttons for parts of the game that are not built yet: each plays the button sound,
-// logs one line, opens no loading screen and leaves the player in the aquarium; the studio and
-// egg buttons put their tip marker away for the day.
+// logs one line, opens no loading screen and leaves the player in the aquarium; the studio
+// buttons put their tip marker away for the day. (The capsule machine's button opens its scene:
+// tests/scenes/capsule_machine_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,10 +22,8 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
-        {"suitBtn", "suitBtnTip"}, {"eggBtn", "eggBtnTip"}, {"makeBtn", "makeBtnTip"},
-        {"dailyBtn", nullptr}, {"petBtn", nullptr},
-        {"petcollectBtn", nullptr}, {"babyBtn", nullptr},
-        {"gameBtn", nullptr}, {"onlinegiftBtn", nullptr},
+        {"petcollectBtn", nullptr},
+        {"gameBtn", nullptr},
     };
     for (const LaterButton& row : buttons) {
         SCOPED_TRACE(row.button);
@@ -43,6 +42,18 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
             EXPECT_FALSE(h.Active(Button(std::string(row.button) + "/tip")));
         }
     }
+}
+
+TEST(HubButtons, TheMakeupButtonOpensTheStudioWhoseHomeButtonLeadsBack) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
+    ASSERT_TRUE(h.Tap(Button("makeBtn")));
+    EXPECT_EQ(h.PrefInt("makeBtnTip"), 1);
+    EXPECT_TRUE(h.StepUntil([] { return shell::ResourcesManager::CurrentSceneName() == "loading"; }, 2));
+    ASSERT_TRUE(h.StepUntil([&] { return shell::ResourcesManager::CurrentSceneName() == "makeup" && !h.AdvertShowing(); }, 30));
+    h.Step(1.0);
+    ASSERT_TRUE(h.Tap("Canvas/UI/QuitBtn"));
+    EXPECT_TRUE(h.StepUntil([&] { return shell::ResourcesManager::CurrentSceneName() == "main" && !h.AdvertShowing(); }, 30));
 }
 
 }  // namespace

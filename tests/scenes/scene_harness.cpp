@@ -150,7 +150,7 @@ std::vector<std::string> SceneHarness::MissingAssetLines() const {
     if (!logs_) return out;
     static const char* const kMissing[] = {"未找到", "找不到", "no font", "has no glyph", "no child",
                                            "is not found", "does not exist", "Resources: no ",
-                                           "no template", "missing"};
+                                           "no template", "missing", "SkeletonAnimation '"};
     for (const engine::LogLine& line : logs_->Lines()) {
         if (line.level == engine::LogLevel::Info) continue;
         const std::string& text = line.text;

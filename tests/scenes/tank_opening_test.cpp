@@ -1,8 +1,11 @@
 // What opening the tank builds from the stored records beyond a new player's fish: a baby fish
 // hatched from the nursery once its wait is over, and the chosen pet instead of the gift.
+#include "engine/anim/skeleton_animation.h"
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "engine/anim/skeleton_animation.h"
 
 #include "game/home/fish_data.h"
 #include "tests/scenes/scene_harness.h"
@@ -49,7 +52,17 @@ TEST(TankOpening, TheChosenPetShowsInsteadOfTheGift) {
     EXPECT_TRUE(h.Active(Tank("BG/allpet")));
     for (int pet = 1; pet <= 9; ++pet)
         EXPECT_EQ(h.Active(Tank("BG/allpet/" + std::to_string(pet))), pet == 4) << pet;
-    EXPECT_TRUE(SpriteIs(h.SpriteOf(Tank("BG/allpet/4")), "pet_4"));
+    // The pet is animated: its body, standing on its shadow, moves in the "standby" state.
+    EXPECT_TRUE(SpriteIs(h.SpriteOf(Tank("BG/allpet/4/slots/Body/body")), "petbody_4"));
+    EXPECT_TRUE(SpriteIs(h.SpriteOf(Tank("BG/allpet/4/slots/Shadow/shadow")), "pet_shadow"));
+    EXPECT_TRUE(SpriteIs(h.SpriteOf(Tank("BG/allpet/4/slots/Horn/sticker")), "sticker_1"));
+    auto* rig = h.Find(Tank("BG/allpet/4"))->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->CurrentAnimation(), "standby");
+    engine::Node* body = h.Find(Tank("BG/allpet/4/slots/Body"));
+    const engine::Vec3 before = body->GetLocalScale();
+    h.Step(0.6);
+    EXPECT_NE(body->GetLocalScale().y, before.y) << "the pet breathes";
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ bool SpriteIs(const std::string& sprite, const std::string& name) {
 BootSetup ReturningPlayer() {
     BootSetup setup;
     setup.ints.emplace_back("isShowFirstTip", 1);
+    // Already greeted on the boot clock's day: the daily cards and the calendar's day 1 were
+    // seen, so no reward page covers the tank when the home opens.
+    setup.strings.emplace_back("BtntipTime", "2025/06/01");
+    setup.strings.emplace_back("DailyRewardPageTime", "2025/06/01");
+    setup.ints.emplace_back("GetDailyReward1", 1);
     return setup;
 }
 
@@ -131,7 +136,13 @@ bool TapClear(SceneHarness& h, const engine::Node* node) {
 bool EnterDecorMode(SceneHarness& h) {
     if (!h.Tap(Button("decorBtn"))) return false;
     h.StepUntil([&] { return !h.AdvertShowing(); }, 10);
-    h.Step(0.1);
+    h.Step(0.5);
+    // The decor shop opens with its chooser up over the lower tank: the child folds it down
+    // to reach the decor standing on the ground, and the bin shows.
+    if (h.Active(Hub("decorshop/alltoggle/foldBtn"))) {
+        if (!h.Tap(Hub("decorshop/alltoggle/foldBtn"))) return false;
+        h.Step(0.1);
+    }
     return h.Active(Hub("DeleteBtn"));
 }
 

@@ -41,7 +41,8 @@ int FishPrice(int kind);
 int FlyingCoins(const SceneHarness& h);
 // True when the sprite name is `name` or a path ending in "/" + name.
 bool SpriteIs(const std::string& sprite, const std::string& name);
-// A player past the first visit: the tutorial fish, its mask and hand stay away.
+// A player past the first visit who was greeted today: the tutorial fish, its mask and hand
+// stay away, and so do the daily cards and the calendar.
 BootSetup ReturningPlayer();
 // The stored decor list of ("coral_3", "weed_2"): Base64 of [3, 7, 6], "|", the names.
 inline constexpr const char* kCoralAndWeed = "AwcG|coral_3weed_2";
@@ -56,8 +57,8 @@ std::optional<engine::Vec2> ClearPointOn(const SceneHarness& h, const engine::No
 std::optional<engine::Vec2> WaitForReach(SceneHarness& h, const engine::Node* node, double maxSeconds = 12);
 // Taps the node once it is in reach (waiting at most 12 s); false when it never is.
 bool TapClear(SceneHarness& h, const engine::Node* node);
-// Taps the hub's decor button and waits out the interstitial advert it shows first; false when
-// the decor mode (its delete button) does not come up.
+// Taps the hub's decor button, waits out the interstitial advert it shows first and folds the
+// decor shop's chooser down; false when the decor mode (its delete button) does not come up.
 bool EnterDecorMode(SceneHarness& h);
 // The first fish whose wish is `demand`, or nullptr.
 engine::Node* FishWishing(const SceneHarness& h, const std::string& demand);

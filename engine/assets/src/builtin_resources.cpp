@@ -22,6 +22,7 @@ const std::vector<KindExtensions>& Table() {
         {ResourceKind::Sound, {".ogg", ".wav"}},
         {ResourceKind::Text, {".json", ".txt", ".xml", ".csv", ".bytes"}},
         {ResourceKind::Font, {".ttf", ".otf", ".ttc"}},
+        {ResourceKind::Hyphenation, {".dic"}},
     };
     return table;
 }

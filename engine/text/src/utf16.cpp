@@ -204,6 +204,13 @@ std::optional<std::size_t> Utf16Length(std::string_view utf8, std::string* error
     return units;
 }
 
+std::string CodePointsToUtf8(std::u32string_view codePoints) {
+    std::string out;
+    out.reserve(codePoints.size());
+    for (char32_t c : codePoints) AppendUtf8(c, out);
+    return out;
+}
+
 std::u32string Utf8ToCodePoints(std::string_view utf8) {
     std::u32string out;
     out.reserve(utf8.size());

@@ -6,6 +6,7 @@
 #include "engine/core/node.h"
 #include "engine/core/type_registry.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hyphenation.h"
 #include "enum_field.h"
 #include "engine/ui/rect_transform.h"
 
@@ -25,22 +26,49 @@ FontFace* Text::Face(int size) const {
     return FontFace::Get(font, static_cast<int>(std::lround(std::max(1, size) * RenderScale())));
 }
 
-std::vector<TextLine> Text::Lines(FontFace& face, float scale, float width) const {
-    return BreakLines(codes_, width < 0 ? -1 : width * scale, [&face](char32_t prev, char32_t c) {
-        return face.Glyph(c).advance + face.Kerning(prev, c);
-    });
+std::vector<TextLine> Text::Lines(FontFace& face, float scale, float width,
+                                 LongWords longWords) const {
+    BreakRules rules;
+    rules.longWords = longWords;
+    if (longWords == LongWords::Hyphenate)
+        if (const Hyphenation* dictionary = Hyphenation::Get(hyphenation))
+            rules.hyphenPoints = [dictionary](std::u32string_view word, std::vector<size_t>& points) {
+                dictionary->Points(word, points);
+            };
+    return BreakLines(codes_, width < 0 ? -1 : width * scale,
+                      [&face](char32_t prev, char32_t c) {
+                          return face.Glyph(c).advance + face.Kerning(prev, c);
+                      },
+                      rules);
 }
 
-bool Text::Fits(FontFace& face, float scale, const Rect& rect) const {
+bool Text::Fits(FontFace& face, float scale, const Rect& rect, LongWords longWords,
+                bool widthOnly) const {
     const bool wrap = horizontalOverflow == static_cast<int>(HorizontalWrapMode::Wrap);
-    const auto lines = Lines(face, scale, wrap ? rect.w : -1);
+    const auto lines = Lines(face, scale, wrap ? rect.w : -1, longWords);
+    for (const TextLine& l : lines)
+        if (l.width / scale > rect.w + 0.01f) return false;
+    if (widthOnly) return true;
     const float lineHeight = face.LineSkip() * lineSpacing / scale;
     const float height = (lines.size() - 1) * lineHeight + face.Height() / scale;
-    if (height > rect.h + 0.01f) return false;
-    if (!wrap)
-        for (const TextLine& l : lines)
-            if (l.width / scale > rect.w + 0.01f) return false;
-    return true;
+    return height <= rect.h + 0.01f;
+}
+
+int Text::BestSize(float scale, const Rect& rect, LongWords longWords) const {
+    // The largest size that fits, searched by halves.
+    int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
+    int best = 0;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        FontFace* f = Face(mid);
+        if (f && Fits(*f, scale, rect, longWords, false)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
 }
 
 bool Text::ContentChanged() {
@@ -49,12 +77,14 @@ bool Text::ContentChanged() {
            b.horizontal != horizontalOverflow || b.vertical != verticalOverflow ||
            b.minSize != resizeTextMinSize || b.maxSize != resizeTextMaxSize ||
            b.lineSpacing != lineSpacing || b.bestFit != resizeTextForBestFit ||
+           b.hyphenation != hyphenation ||
            b.scale != RenderScale() || (face_ && b.atlasLayout != face_->LayoutVersion());
 }
 
 void Text::Remember() {
     built_.text = text;
     built_.font = font;
+    built_.hyphenation = hyphenation;
     built_.fontSize = fontSize;
     built_.alignment = alignment;
     built_.horizontal = horizontalOverflow;
@@ -77,30 +107,38 @@ void Text::BuildMesh(const Rect& rect, UiMesh& mesh) {
     const float scale = RenderScale();
     int size = fontSize;
     FontFace* face = Face(size);
+    const bool wrap = horizontalOverflow == static_cast<int>(HorizontalWrapMode::Wrap);
+    // Whole words first, then hyphenated ones, then words cut anywhere: the first way that
+    // fits wins (with best fit, at the largest size that fits that way).
+    const bool canHyphenate = wrap && Hyphenation::Get(hyphenation) != nullptr;
+    std::vector<LongWords> ways = {LongWords::KeepWhole};
+    if (canHyphenate) ways.push_back(LongWords::Hyphenate);
+    longWords_ = wrap ? LongWords::Cut : LongWords::KeepWhole;
     if (face && resizeTextForBestFit) {
-        // The largest size that fits, searched by halves.
-        int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
-        FontFace* best = Face(lo);
-        size = lo;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            FontFace* f = Face(mid);
-            if (f && Fits(*f, scale, rect)) {
-                best = f;
-                size = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
+        size = std::max(1, resizeTextMinSize);
+        for (LongWords way : ways) {
+            if (const int best = BestSize(scale, rect, way)) {
+                size = best;
+                longWords_ = way;
+                break;
             }
         }
-        face = best;
+        face = Face(size);
+    } else if (face && wrap) {
+        for (LongWords way : ways) {
+            if (Fits(*face, scale, rect, way, true)) {
+                longWords_ = way;
+                break;
+            }
+        }
     }
     face_ = face;
     shownSize_ = size;
     lineCount_ = 0;
+    lines_.clear();
     if (!face) return;
-    const bool wrap = horizontalOverflow == static_cast<int>(HorizontalWrapMode::Wrap);
-    auto lines = Lines(*face, scale, wrap ? rect.w : -1);
+    lines_ = Lines(*face, scale, wrap ? rect.w : -1, longWords_);
+    auto& lines = lines_;
     const float lineHeight = face->LineSkip() * lineSpacing / scale;
     const float firstHeight = face->Height() / scale;
     if (verticalOverflow == static_cast<int>(VerticalWrapMode::Truncate)) {
@@ -137,6 +175,16 @@ void Text::BuildMesh(const Rect& rect, UiMesh& mesh) {
             }
             penPx += g.advance;
         }
+        if (line.hyphen) {
+            const GlyphInfo& g = face->Glyph(kHyphenSign);
+            penPx += face->Kerning(prev, kHyphenSign);
+            if (g.atlas.w > 0 && g.atlas.h > 0) {
+                const float gx = (penPx + g.offset.x) / scale;
+                const float gyTop = (lineTopPx - g.offset.y) / scale;
+                const Rect quad{gx, gyTop - g.atlas.h / scale, g.atlas.w / scale, g.atlas.h / scale};
+                mesh.AddQuad(quad, {g.atlas.x, g.atlas.y, g.atlas.w, g.atlas.h});
+            }
+        }
     }
     // Glyph rectangles are atlas pixels until now; the atlas may have grown
     // while the line was laid out, so normalise against its final size.
@@ -166,9 +214,10 @@ Vec2 Text::PreferredSize() {
     const std::u32string saved = codes_;
     codes_ = DecodeUtf8(text);
     float widest = 0;
-    for (const TextLine& l : Lines(*face, scale, -1)) widest = std::max(widest, l.width / scale);
+    for (const TextLine& l : Lines(*face, scale, -1, LongWords::KeepWhole))
+        widest = std::max(widest, l.width / scale);
     const bool wrap = horizontalOverflow == static_cast<int>(HorizontalWrapMode::Wrap);
-    const size_t lines = Lines(*face, scale, wrap ? width : -1).size();
+    const size_t lines = Lines(*face, scale, wrap ? width : -1, LongWords::KeepWhole).size();
     codes_ = saved;
     p.size = {std::ceil(widest),
               std::ceil((lines - 1) * face->LineSkip() * lineSpacing / scale + face->Height() / scale)};
@@ -188,6 +237,7 @@ REGISTER_COMPONENT(Text) {
     t.Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
     t.Field("resizeTextMinSize", &Text::resizeTextMinSize);
     t.Field("resizeTextMaxSize", &Text::resizeTextMaxSize);
+    t.Field("hyphenation", &Text::hyphenation);
 }
 
 }  // namespace engine

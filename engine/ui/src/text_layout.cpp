@@ -41,19 +41,81 @@ bool IsOpeningPunctuation(char32_t c) {
     }
 }
 
+bool IsWordLetter(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) return true;
+    if (c == 0xD7 || c == 0xF7) return false;     // the multiplication and division signs
+    return (c >= 0xC0 && c <= 0x24F) ||           // Latin-1 letters, Latin Extended-A and -B
+           (c >= 0x370 && c <= 0x3FF) ||          // Greek
+           (c >= 0x400 && c <= 0x52F) ||          // Cyrillic
+           (c >= 0x1E00 && c <= 0x1EFF);          // Latin Extended Additional
+}
+
 namespace {
 
-// Whether a line may break between a and b (b starting the next line).
-bool BreakBetween(char32_t a, char32_t b) {
+// Whether a line may break before text[i] (i > 0; text[i] starting the next line).
+bool BreakBefore(const std::u32string& text, size_t i) {
+    const char32_t a = text[i - 1], b = text[i];
     if (IsSpace(a)) return !IsSpace(b);
+    if (a == U'-' && i >= 2 && IsWordLetter(text[i - 2]) && IsWordLetter(b)) return true;
     if (IsClosingPunctuation(b) || IsOpeningPunctuation(a)) return false;
     return IsBreakAnywhere(a) || IsBreakAnywhere(b);
+}
+
+float WidthOf(const std::u32string& text, size_t from, size_t to,
+              const std::function<float(char32_t, char32_t)>& advance) {
+    float x = 0;
+    char32_t prev = 0;
+    for (size_t k = from; k < to; ++k) {
+        x += advance(prev, text[k]);
+        prev = text[k];
+    }
+    return x;
+}
+
+// Ends `line` (starting at line.begin) inside the word it starts with, at the last dictionary
+// point where the part and a hyphen fit `maxWidth`. The word runs to the next space; its runs of
+// letters are hyphenated each ("d’utilisation": "utilisation"; "(Datenschutz)": "Datenschutz").
+// False when no point fits.
+bool Hyphenate(const std::u32string& text, float maxWidth,
+               const std::function<float(char32_t, char32_t)>& advance, const HyphenPoints& points,
+               TextLine& line) {
+    if (!points) return false;
+    size_t wordEnd = line.begin;
+    while (wordEnd < text.size() && !IsSpace(text[wordEnd]) && text[wordEnd] != U'\n') ++wordEnd;
+    std::vector<size_t> at, found;  // found: positions in `text`, increasing
+    for (size_t first = line.begin; first < wordEnd;) {
+        if (!IsWordLetter(text[first])) {
+            ++first;
+            continue;
+        }
+        size_t last = first;
+        while (last < wordEnd && IsWordLetter(text[last])) ++last;
+        if (last - first >= 2) {
+            at.clear();
+            points(std::u32string_view(text).substr(first, last - first), at);
+            for (size_t p : at)
+                if (p > 0 && p < last - first) found.push_back(first + p);
+        }
+        first = last;
+    }
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        const size_t end = *it;
+        if (end <= line.begin) continue;
+        const float width = WidthOf(text, line.begin, end, advance) + advance(text[end - 1], kHyphenSign);
+        if (width > maxWidth) continue;
+        line.end = end;
+        line.width = width;
+        line.hyphen = true;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 std::vector<TextLine> BreakLines(const std::u32string& text, float maxWidth,
-                                 const std::function<float(char32_t, char32_t)>& advance) {
+                                 const std::function<float(char32_t, char32_t)>& advance,
+                                 const BreakRules& rules) {
     std::vector<TextLine> lines;
     const bool wrap = maxWidth >= 0;
     auto trim = [&text](TextLine& line) {
@@ -70,6 +132,7 @@ std::vector<TextLine> BreakLines(const std::u32string& text, float maxWidth,
         char32_t prev = 0;
         size_t next = text.size();  // where the following line starts
         bool more = false;          // another line follows
+        bool overlong = false;      // the line's first word is kept whole past the limit
         size_t i = begin;
         for (; i < text.size(); ++i) {
             const char32_t c = text[i];
@@ -80,19 +143,33 @@ std::vector<TextLine> BreakLines(const std::u32string& text, float maxWidth,
                 more = true;
                 break;
             }
-            if (i > begin && BreakBetween(text[i - 1], c)) {
+            if (i > begin && BreakBefore(text, i)) {
                 breakAt = i;
                 breakWidth = inkWidth;
             }
             const float w = advance(prev, c);
             if (wrap && !IsSpace(c) && x + w > maxWidth && i > begin) {
                 const bool atChance = breakAt > begin;
-                line.end = atChance ? breakAt : i;
-                line.width = atChance ? breakWidth : inkWidth;
-                next = line.end;
-                while (next < text.size() && IsSpace(text[next])) ++next;
-                more = next < text.size();
-                break;
+                bool ended = true;
+                if (atChance) {
+                    line.end = breakAt;
+                    line.width = breakWidth;
+                } else if (overlong || rules.longWords == LongWords::KeepWhole) {
+                    ended = false;
+                    overlong = true;
+                } else if (rules.longWords == LongWords::Hyphenate) {
+                    ended = Hyphenate(text, maxWidth, advance, rules.hyphenPoints, line);
+                    overlong = !ended;
+                } else {
+                    line.end = i;
+                    line.width = inkWidth;
+                }
+                if (ended) {
+                    next = line.end;
+                    while (next < text.size() && IsSpace(text[next])) ++next;
+                    more = next < text.size();
+                    break;
+                }
             }
             x += w;
             if (!IsSpace(c)) inkWidth = x;

@@ -1,4 +1,5 @@
 #include "game/doll/model_controller.h"
+#include "game/doll/suit_table.h"
 
 #include <algorithm>
 #include <array>
@@ -113,12 +114,17 @@ REGISTER_COMPONENT(ModelController) {
     t.Handler("Changehaircolor", &ModelController::Changehaircolor);
 }
 
-ModelController::ModelController() {
-    suitNum = {
+const std::map<int, std::vector<int>>& SuitTable() {
+    static const std::map<int, std::vector<int>> kSuits = {
         {1, {4, 5, 5, 2, 2, 2, 2, 1}},
         {2, {19, 4, 4, 4, 10, 4, 4, 3}},
         {3, {13, 9, 3, 3, 15, 13, 7, 5}},
     };
+    return kSuits;
+}
+
+ModelController::ModelController() {
+    suitNum = SuitTable();
 }
 
 void ModelController::SetSpriteSource(DollSpriteSource source) { Source() = std::move(source); }

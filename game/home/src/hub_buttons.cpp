@@ -2,16 +2,37 @@
 // Pages of features that are not in the game yet (and scenes the game has no record of) play
 // the button's sound where it has one and log one line; nothing else changes, so the hub never
 // hides itself for a page that cannot show.
+//
+// The shops and the nursery are components of the libraries above the home, on the hub's page
+// nodes ("shop", "decorshop", "childPage"); the hub reaches them by message ("ShowShopPage",
+// "ShowChildPage", "RefreshCount", "ShowChoose", "HidePage"), so it names no type of theirs.
 #include "game/records/game_data.h"
 #include "engine/core/log.h"
+#include "engine/core/type_registry.h"
 #include "game/home/main_game.h"
 #include "game/home/main_ui.h"
 #include "game/platform/plugin_manager_ad.h"
 #include "game/resources/resources_manager.h"
 #include "game/audio/audio_player.h"
 #include "game/pages/ui_manager.h"
+#include "game/rewards/daily_reward_ui.h"
+#include "game/rewards/online_gift_page_ui.h"
+#include "game/rewards/suit_page_ui.h"
 
 namespace home {
+namespace {
+
+// A component on the page node answers the message `method`.
+bool Answers(const engine::Handle<engine::Node>& page, std::string_view method) {
+    const engine::Node* node = page.Get();
+    if (!node) return false;
+    for (const auto& component : node->Components())
+        if (const engine::TypeInfo* info = engine::ComponentRegistry::TypeOf(*component))
+            if (info->FindHandler(method)) return true;
+    return false;
+}
+
+}  // namespace
 
 void MainUI::OpenScene(const std::string& sceneName, bool withAds) {
     shell::ResourcesManager* resources = shell::ResourcesManager::Instance();
@@ -68,12 +89,22 @@ void MainUI::CamBtnClick() {
 void MainUI::SuitBtnClick() {
     PlayClick();
     DismissTip("suitBtn", "suitBtnTip");
-    LogMissingPage("the suit page");
+    if (rewards::SuitPageUI* page = PageOf<rewards::SuitPageUI>(suitPage))
+        page->ShowPage();
+    else
+        LogMissingPage("the suit page");
 }
 
 void MainUI::dailyBtnClick() {
     PlayClick();
-    LogMissingPage("the daily card page");
+    OpenDailyCards();
+}
+
+void MainUI::OpenDailyCards() {
+    if (engine::Node* page = PageOf<rewards::DailyRewardUI>(dailyrewardPage) ? dailyrewardPage.Get() : nullptr)
+        page->SetActive(true);
+    else
+        LogMissingPage("the daily card page");
 }
 
 void MainUI::GameBtnClick() {
@@ -82,20 +113,41 @@ void MainUI::GameBtnClick() {
 }
 
 void MainUI::OnlineGiftBtnClick() {
-    LogMissingPage("the online gift page");
+    if (rewards::OnlineGiftPageUI* page = PageOf<rewards::OnlineGiftPageUI>(onlinegiftPage))
+        page->ShowOnlinePage();
+    else
+        LogMissingPage("the online gift page");
 }
 
 void MainUI::ShopBtnClick() {
     PlayClick();
     // The interstitial, hiding the buttons and the doll belong to opening the fish shop; with
     // no shop to open none of them happens.
-    LogMissingPage("the fish shop");
+    if (!Answers(shopPage, "ShowShopPage")) {
+        LogMissingPage("the fish shop");
+        return;
+    }
+    if (platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance())
+        ads->ShowInterstitial();
+    shopPage.Get()->SendMessage("ShowShopPage");
+    ShowBtn(false);
+    if (MainGame* game = gameC.Get()) game->HideModel();
 }
 
 void MainUI::ChildBtnClick() {
     PlayClick();
     // The coin icon is hidden while the nursery shows; without the nursery it stays.
-    LogMissingPage("the nursery");
+    if (!Answers(childPage, "ShowChildPage")) {
+        LogMissingPage("the nursery");
+        return;
+    }
+    SetActiveAt("Common/gold/pos", false);
+    childPage.Get()->SendMessage("ShowChildPage");
+}
+
+void MainUI::RefreshShopCounts() {
+    for (const engine::Handle<engine::Node>* page : {&shopPage, &decorShop})
+        if (engine::Node* node = page->Get()) node->SendMessage("RefreshCount");
 }
 
 void MainUI::SettingBtnClick() {
@@ -126,7 +178,6 @@ void MainUI::DecorBtnClick() {
     PlayClick();
     if (platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance())
         ads->ShowInterstitial();
-    LogMissingPage("the decor shop");
     ShowBtn(false);
     if (MainGame* game = gameC.Get()) {
         game->ShowFish(false);
@@ -137,18 +188,26 @@ void MainUI::DecorBtnClick() {
     SetActiveAt("changeBtn/rightBtn", true);
     SetActiveAt("changeBtn/leftBtn", true);
     SetActiveAt("Common/gold/pos", false);
+    // Last: the shop's chooser decides whether the bin shows beside it.
+    if (Answers(decorShop, "ShowShopPage"))
+        decorShop.Get()->SendMessage("ShowShopPage");
+    else
+        LogMissingPage("the decor shop");
 }
 
 void MainUI::CloseShopBtnClick() {
     if (MainGame* game = gameC.Get()) {
         game->ShowFish(true);
         game->SetDragDress(false);
+        // Back where the fish swim: the side arrows are gone with decor mode, and the hub's
+        // own side buttons hide soon after the home opens.
+        game->CentreTank();
     }
     if (engine::Node* bin = BtnDelete.Get()) bin->SetActive(false);
     SetActiveAt("changeBtn", false);
     SetActiveAt("Common/gold/pos", true);
-    // Decor mode ends from its own tick while the decor shop is not in the game; the shop would
-    // show the buttons itself.
+    // Decor mode also ends from its own tick: the decor shop then goes with it.
+    if (engine::Node* shop = decorShop.Get()) shop->SendMessage("HidePage");
     ShowBtn(true);
 }
 
@@ -157,7 +216,8 @@ void MainUI::ShowBtn(bool show) {
 }
 
 void MainUI::HideDecorChoose() {
-    // The decor shop's chooser closes here; there is no decor shop page yet.
+    // A placed item is being moved: the decor shop's chooser drops out of its way.
+    if (engine::Node* shop = decorShop.Get()) shop->SendMessage("ShowChoose", false);
 }
 
 void MainUI::RecordChooseTrans(engine::Node* item) {

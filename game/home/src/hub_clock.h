@@ -1,6 +1,6 @@
 #pragma once
-// The hub's time rules, free of any page: the online clock's text, the online-gift waits and the
-// "a new calendar day since the stamp" test behind the daily button tips.
+// The hub's time rules, free of any page: the online clock's text and the "a new calendar day
+// since the stamp" test behind the daily button tips (the online gifts' waits are the gift page's).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,13 +12,6 @@ namespace home {
 // "m:ss": minutes unpadded, seconds padded to two digits (65 -> "1:05", 600 -> "10:00").
 // Negative counts (a clock turned back) read as 0.
 std::string FormatOnlineClock(long long seconds);
-
-// The online clock for the stamp `onlineTimeStr` ("yyyy/MM/dd HH:mm:ss"): the whole seconds
-// from it to `now` in FormatOnlineClock form; empty when the stamp is empty or unreadable.
-std::string OnlineClockText(std::string_view onlineTimeStr, engine::DateTime now);
-
-// Minutes the online gift of reward type 1..8 waits (1, 1, 1, 2, 3, 5, 8, 10); none outside.
-std::optional<int> OnlineGiftWaitMinutes(int rewardType);
 
 // The calendar day of `now` is later than the day of `stamp` (either stamp form). False for an
 // empty or unreadable stamp and for a stamp on a later day than `now`.

@@ -175,7 +175,7 @@ void MainUI::YesSellbtnClick() {
         if (const int kind = BabyFishKind(item->GetName()); kind > 0)
             FishData::Instance().SetChildFish(kind, 0);
         engine::Destroy(item);
-        // The shops' owned counts would refresh here; neither shop is in the game yet.
+        RefreshShopCounts();
         chooseTrans = {};
     }
     // Forgotten at once: a second "Yes" before the page hides sells nothing.

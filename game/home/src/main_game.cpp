@@ -151,6 +151,7 @@ REGISTER_COMPONENT(MainGame) {
     t.Handler("ShowTipClean", &MainGame::ShowTipClean);
     t.Handler("SaveTex", &MainGame::SaveTex);
     t.Handler("HideModel", &MainGame::HideModel);
+    t.Handler("ShowModel", &MainGame::ShowModel);
     t.Handler("GiftSpriteClick", &MainGame::GiftSpriteClick);
     t.Handler("MoveBGLeft", &MainGame::MoveBGLeft);
     t.Handler("MoveBGRight", &MainGame::MoveBGRight);
@@ -586,6 +587,18 @@ void MainGame::HideModel() {
     ShowCompanion(false);
 }
 
+void MainGame::ShowModel() {
+    ShowCompanion(true);
+}
+
+void MainGame::CentreTank() {
+    engine::Node* bg = mainBG.Get();
+    if (!bg) return;
+    engine::Vec3 p = bg->GetLocalPosition();
+    p.x = 0;
+    bg->SetLocalPosition(p);
+}
+
 void MainGame::SetDragDress(bool canDrag) {
     engine::Node* container = alldress.Get();
     if (!container) return;
@@ -611,9 +624,10 @@ void MainGame::SaveTex() {
 }
 
 void MainGame::GiftSpriteClick(engine::Node* /*touch*/) {
+    // No loading screen for a scene the records do not name (a damaged or partial install).
     shell::ResourcesManager* rm = shell::ResourcesManager::Instance();
     if (!rm || !rm->sceneMap.contains("petgame")) {
-        engine::Log::Info("MainGame: the pet game is not in the game yet");
+        engine::Log::Warning("MainGame: the scene records have no 'petgame'");
         return;
     }
     rm->ChangeScene("petgame", true, records::GameData::Instance().isshowADs());

@@ -20,6 +20,11 @@
 #include "game/platform/plugin_manager_ad.h"
 #include "game/audio/audio_player.h"
 #include "game/language/language_manager.h"
+#include "game/rewards/daily_reward_page_ui.h"
+#include "game/rewards/daily_reward_ui.h"
+#include "game/rewards/reward_pages.h"
+#include "game/rewards/reward_rules.h"
+#include "game/rewards/suit_page_ui.h"
 
 namespace home {
 namespace {
@@ -149,6 +154,8 @@ REGISTER_COMPONENT(MainUI) {
 
 void MainUI::Awake() {
     records::CommonUI::Awake();
+    // The reward pages take their slots before any handle to them is taken.
+    rewards::MountRewardPages(GetNode());
     suitPage = HandleOf(At("suitPage"));
     dailyrewardPage = HandleOf(At("dailyRewardPage"));
     shopPage = HandleOf(At("shop"));
@@ -186,8 +193,8 @@ void MainUI::Start() {
     SetPageLabels();
     RefreshGoldTxt();
 
-    // The suit page of a later feature brings its dress-changed event; until it exists there is
-    // nothing to listen to.
+    if (rewards::SuitPageUI* suits = PageOf<rewards::SuitPageUI>(suitPage))
+        suits->onDressChanged.Add(this, &MainUI::PutOnSuit);
     if (platform::PluginManagerAD* ads = platform::PluginManagerAD::Instance()) {
         const engine::Handle<MainUI> self(this);
         rewardListener_ = ads->OnRewardRewarded.Add(
@@ -204,7 +211,10 @@ void MainUI::Start() {
         SetActiveAt(std::string("BtnContainer/") + button + "/tip",
                     engine::Prefs::GetInt(key) != 1);
     InvokeRepeating("ShowGameTip", 4.0f, 5.0f);
-    // The seven-day page of a later feature would show itself here when due.
+    // The first-run tutorial points at the food button under the pages: the calendar and the
+    // cards wait for a later visit (or their buttons) then.
+    if (engine::Node* seven = At("dailyRewardPageSeven"); seven && !TutorialShowing())
+        if (auto* calendar = seven->GetComponent<rewards::DailyRewardPageUI>()) calendar->ShowPage();
     SetActiveAt("BtnContainer/onlinegiftBtn/tip", records::LockData::Instance().RewardType != 0);
     SetLabels();
     RefreshTimeTxt();
@@ -260,15 +270,20 @@ void MainUI::StartFirstVisit() {
     if (engine::Node* tipFish = game ? game->Find("BG/tipfish") : nullptr) tipFish->SetActive(true);
 }
 
+bool MainUI::TutorialShowing() const {
+    const engine::Node* mask = At("guidemask");
+    return mask && mask->IsActiveSelf();
+}
+
 void MainUI::StartDailyTips() {
     const std::string stamp = engine::Prefs::GetString(kTipDayKey);
     const bool haveStamp = records::ParseStamp(stamp).has_value();
     const engine::DateTime now = Now();
     if (haveStamp && IsLaterDay(stamp, now)) {
         for (const auto& [button, key] : kDailyTips) engine::Prefs::SetInt(key, 0);
-        LogMissingPage("the daily card page");
+        if (!TutorialShowing()) OpenDailyCards();
     } else if (!haveStamp) {
-        LogMissingPage("the daily card page");
+        if (!TutorialShowing()) OpenDailyCards();
     }
     // Stored on every start, so a stamp in the future (the clock was turned back) is mended.
     engine::Prefs::SetString(kTipDayKey, now.FormatDay());
@@ -299,35 +314,35 @@ void MainUI::RefreshGoldTxt() {
 }
 
 void MainUI::RefreshTimeTxt() {
-    engine::Text* text = onlineTxt.Get();
-    if (!text) return;
-    text->SetText(OnlineClockText(records::GameData::Instance().onlineTimeStr, Now()));
-    // The clock's plate shows only with a time on it.
-    if (engine::Node* plate = InContainer("onlinegiftBtn/clockplate"))
-        plate->SetActive(!text->GetText().empty());
+    RefreshOnlineGiftTime();
 }
 
 void MainUI::RefreshOnlineGiftTime() {
-    engine::Node* clock = onlineTxt.Get() ? onlineTxt.Get()->GetNode() : nullptr;
-    engine::TweenPreset* tween = engine::TweenPreset::Find(BtnOnlineGift.Get(), "");
-    const std::string& since = records::GameData::Instance().onlineTimeStr;
-    if (!records::ParseStamp(since)) {
-        if (clock) clock->SetActive(false);
-        if (tween) tween->DOPause();
-        return;
+    // The button follows the gift page's own state: the next gift to claim and its wait.
+    records::LockData& locks = records::LockData::Instance();
+    const rewards::OnlineClock state = rewards::OnlineGiftClock(
+        records::GameData::Instance().onlineTimeStr, locks.OnlineRewardList, Now());
+    using State = rewards::OnlineClock::State;
+    totalSeconds = rewards::OnlineWaitSeconds(state.gift);
+    engine::Text* text = onlineTxt.Get();
+    if (text) {
+        // Counting down to the next gift; blank when one is ready or none is to come.
+        text->SetText(state.state == State::Waiting ? FormatOnlineClock(state.secondsLeft) : std::string());
+        text->GetNode()->SetActive(state.state == State::Waiting);
     }
-    const std::optional<int> wait = OnlineGiftWaitMinutes(records::LockData::Instance().RewardType);
-    if (!wait) return;
-    if (records::MoreThanSince(since, records::TimeUnit::Minutes, *wait, Now())) {
-        if (clock) clock->SetActive(false);
-        if (tween) tween->DOPlay();
-        return;
+    if (engine::Node* plate = InContainer("onlinegiftBtn/clockplate"))
+        plate->SetActive(state.state == State::Waiting);
+    if (engine::TweenPreset* tween = engine::TweenPreset::Find(BtnOnlineGift.Get(), "")) {
+        if (state.state == State::Ready)
+            tween->DOPlay();
+        else
+            tween->DOPause();
     }
-    totalSeconds = *wait * 60;
-    CancelInvoke("RefreshTimeTxt");
-    InvokeRepeating("RefreshTimeTxt", 0.0f, 1.0f);
-    if (clock) clock->SetActive(true);
-    if (tween) tween->DOPause();
+    SetActiveAt("BtnContainer/onlinegiftBtn/tip", locks.RewardType != 0);
+}
+
+void MainUI::PutOnSuit(int n) {
+    if (MainGame* game = gameC.Get()) game->ChangeSuit(n);
 }
 
 void MainUI::ShowGameTip() {

@@ -144,6 +144,12 @@ void LanguageManager::SetTxt(engine::Node* txtTrans, std::string_view Str) {
     if (!text) return;
     text->SetText(GetTargetStr(Str));
     text->font = CurrentFont;
+    text->hyphenation = std::string(GetHyphenation());
+}
+
+std::string_view LanguageManager::GetHyphenation() const {
+    const LanguageEntry* entry = FindLanguage(CurrentLanguageName);
+    return entry ? entry->hyphenation : std::string_view();
 }
 
 const json& LanguageManager::GetEnglishLanguage() const {

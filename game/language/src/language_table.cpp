@@ -6,18 +6,18 @@ namespace {
 // ChineseTraditional shows its texts in the simplified-Chinese font on
 // purpose: that face also holds the traditional forms.
 constexpr LanguageEntry kLanguages[] = {
-    {"English", "Font/English", false, "English/"},
-    {"ChineseSimplified", "Font/ChineseSimplified", true, "Chinese/"},
-    {"ChineseTraditional", "Font/ChineseSimplified", true, "Chinese/"},
-    {"German", "Font/English", false, "English/"},
-    {"French", "Font/English", false, "English/"},
-    {"Spanish", "Font/English", false, "English/"},
-    {"Portuguese", "Font/English", false, "English/"},
-    {"Italian", "Font/English", false, "English/"},
-    {"Dutch", "Font/English", false, "English/"},
-    {"Russian", "Font/Russian", false, "English/"},
-    {"Japanese", "Font/Japanese", false, "English/"},
-    {"Korean", "Font/Korean", false, "English/"},
+    {"English", "Font/English", false, "English/", "Hyphen/English"},
+    {"ChineseSimplified", "Font/ChineseSimplified", true, "Chinese/", ""},
+    {"ChineseTraditional", "Font/ChineseSimplified", true, "Chinese/", ""},
+    {"German", "Font/English", false, "English/", "Hyphen/German"},
+    {"French", "Font/English", false, "English/", "Hyphen/French"},
+    {"Spanish", "Font/English", false, "English/", "Hyphen/Spanish"},
+    {"Portuguese", "Font/English", false, "English/", "Hyphen/Portuguese"},
+    {"Italian", "Font/English", false, "English/", "Hyphen/Italian"},
+    {"Dutch", "Font/English", false, "English/", "Hyphen/Dutch"},
+    {"Russian", "Font/Russian", false, "English/", "Hyphen/Russian"},
+    {"Japanese", "Font/Japanese", false, "English/", ""},
+    {"Korean", "Font/Korean", false, "English/", ""},
 };
 
 }  // namespace

@@ -203,5 +203,10 @@ TEST(Utf16, EveryCodePointAgreesWithTheJsonDecoder) {
     EXPECT_TRUE(Utf16LeToUtf8(LittleEndian(units)) == utf8);
 }
 
+TEST(Utf16, CodePointsGoBackToTheUtf8TheyCameFrom) {
+    for (const char* utf8 : {"", "a", "Zustimmen", "Политика", "d’utilisation", "珊瑚湾", "😀 ok"})
+        EXPECT_EQ(CodePointsToUtf8(Utf8ToCodePoints(utf8)), utf8);
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "engine/core/destroy.h"
 
+#include "engine/text/utf16.h"
+#include "engine/ui/hyphenation.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "tests/engine/ui/ui_test_support.h"
@@ -176,6 +178,154 @@ TEST(TextLayout, BreaksAtSpacesAndBetweenIdeographs) {
         EXPECT_TRUE(got == want) << c.text << " at width " << c.width << ": " << got.size()
                                  << " lines";
     }
+}
+
+std::string Utf8(const std::u32string& codes) { return CodePointsToUtf8(codes); }
+
+// Lines as strings, a hyphenated line ending in "-".
+std::vector<std::string> Broken(const std::string& utf8, float width, const BreakRules& rules) {
+    auto ten = [](char32_t, char32_t) { return 10.0f; };
+    const std::u32string text = DecodeUtf8(utf8);
+    std::vector<std::string> lines;
+    for (const TextLine& l : BreakLines(text, width, ten, rules))
+        lines.push_back(Utf8(text.substr(l.begin, l.end - l.begin)) + (l.hyphen ? "-" : ""));
+    return lines;
+}
+
+TEST(TextLayout, LongWordsStayWholeOrHyphenateAtTheirPointsOrAreCutAsTheRulesSay) {
+    // "datenschutz" may break as daten-schutz, "erklaerung" as er-klae-rung.
+    auto points = [](std::u32string_view word, std::vector<size_t>& at) {
+        if (word == U"datenschutz") at = {5};
+        if (word == U"erklaerung") at = {2, 6};
+        if (word == U"utilisation") at = {1, 3, 5, 7};
+    };
+    const BreakRules whole{LongWords::KeepWhole, {}};
+    const BreakRules hyphen{LongWords::Hyphenate, points};
+    const BreakRules cut{LongWords::Cut, {}};
+    struct Case {
+        const char* text;
+        float width;
+        const BreakRules* rules;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"datenschutz", 80, &whole, {"datenschutz"}},               // wider than the line, whole
+        {"ab datenschutz cd", 80, &whole, {"ab", "datenschutz", "cd"}},
+        {"datenschutz", 80, &hyphen, {"daten-", "schutz"}},
+        {"datenschutz", 50, &hyphen, {"datenschutz"}},              // "daten-" needs 60: whole
+        {"erklaerung", 80, &hyphen, {"erklae-", "rung"}},           // the last point that fits
+        {"erklaerung", 40, &hyphen, {"er-", "klaerung"}},
+        {"die erklaerung", 80, &hyphen, {"die", "erklae-", "rung"}},  // a word moves down first
+        {"(datenschutz)", 80, &hyphen, {"(daten-", "schutz)"}},     // points of the letters only
+        {"d’utilisation", 80, &hyphen, {"d’utili-", "sation"}},     // the letters after an apostrophe
+        {"abc defgh", 100, &hyphen, {"abc defgh"}},                 // fits: nothing to do
+        {"datenschutz", 80, &cut, {"datensch", "utz"}},
+        {"E-Mail-Adresse", 80, &whole, {"E-Mail-", "Adresse"}},     // after a joining hyphen
+        {"a - b", 30, &whole, {"a -", "b"}},                         // a dash is no joint
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Broken(c.text, c.width, *c.rules), c.lines) << c.text << " at width " << c.width;
+}
+
+// The system's pattern files, which the bake copies for the game.
+class HyphenationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Hyphenation::SetOverride("Hyphen/German", "/usr/share/hyphen/hyph_de_DE.dic");
+        Hyphenation::SetOverride("Hyphen/Russian", "/usr/share/hyphen/hyph_ru_RU.dic");
+        Hyphenation::SetOverride("Hyphen/French", "/usr/share/hyphen/hyph_fr.dic");
+        Hyphenation::SetOverride("Hyphen/English", "/usr/share/hyphen/hyph_en_US.dic");
+    }
+    void TearDown() override { Hyphenation::ClearOverrides(); }
+};
+
+// The word with "-" at each of its points.
+std::string Hyphenated(const char* dictionary, const std::string& word) {
+    const Hyphenation* h = Hyphenation::Get(dictionary);
+    if (!h) return "(no dictionary)";
+    const std::u32string codes = DecodeUtf8(word);
+    std::vector<size_t> at;
+    h->Points(codes, at);
+    std::u32string out;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (std::find(at.begin(), at.end(), i) != at.end()) out += U'-';
+        out += codes[i];
+    }
+    return Utf8(out);
+}
+
+TEST_F(HyphenationTest, FindsTheDictionaryPointsOfWordsInTheirFilesEncodings) {
+    struct Case {
+        const char* dictionary;
+        const char* word;
+        const char* hyphenated;
+    } cases[] = {
+        {"Hyphen/German", "Nutzungsbedingungen", "Nut-zungs-bedin-gun-gen"},      // ISO 8859-1
+        {"Hyphen/German", "Datenschutzerklärung", "Da-ten-schutz-er-klä-rung"},
+        {"Hyphen/Russian", "конфиденциальности", "конфиденци-аль-но-сти"},       // KOI8-R
+        {"Hyphen/Russian", "Бесплатные", "Бес-плат-ные"},
+        {"Hyphen/French", "confidentialité", "confi-den-tia-li-té"},              // UTF-8
+        {"Hyphen/English", "hyphenation", "hy-phen-ation"},
+        {"Hyphen/German", "ab", "ab"},                                              // too short
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Hyphenated(c.dictionary, c.word), c.hyphenated) << c.word;
+}
+
+TEST_F(HyphenationTest, AMissingDictionaryHyphenatesNothingAndIsToldOnce) {
+    LogCapture log;
+    Hyphenation::SetOverride("Hyphen/Nowhere", "/nonexistent/hyph_xx.dic");
+    EXPECT_EQ(Hyphenation::Get("Hyphen/Nowhere"), nullptr);
+    EXPECT_EQ(Hyphenation::Get("Hyphen/Nowhere"), nullptr);
+    EXPECT_EQ(Hyphenation::Get(""), nullptr);
+    EXPECT_EQ(log.Count("no hyphenation dictionary \"Hyphen/Nowhere\""), 1);
+}
+
+// Labels of the settings page and the hub that once broke inside a word, on boxes of their
+// widths, in their languages: drawn whole when a size of the best-fit range fits them, else
+// hyphenated at the dictionary's points, never cut.
+TEST_F(TextTest, LongLabelsShrinkThenWrapThenHyphenateButNeverCutAWord) {
+    Hyphenation::SetOverride("Hyphen/German", "/usr/share/hyphen/hyph_de_DE.dic");
+    Hyphenation::SetOverride("Hyphen/Russian", "/usr/share/hyphen/hyph_ru_RU.dic");
+    struct Case {
+        const char* text;
+        const char* font;
+        const char* hyphenation;
+        Vec2 box;
+        LongWords way;          // how its long words were treated
+        int minLines, maxLines;
+    } cases[] = {
+        {"Nutzungsbedingungen", "Font/English", "Hyphen/German", {300, 60}, LongWords::KeepWhole, 1, 1},
+        {"Nutzungsbedingungen", "Font/English", "Hyphen/German", {150, 60}, LongWords::Hyphenate, 2, 3},
+        {"Datenschutzerklärung", "Font/English", "Hyphen/German", {150, 60}, LongWords::Hyphenate, 2, 3},
+        {"Политика конфиденциальности", "Font/Russian", "Hyphen/Russian", {300, 60}, LongWords::KeepWhole, 1, 2},
+        {"Политика конфиденциальности", "Font/Russian", "Hyphen/Russian", {120, 80}, LongWords::Hyphenate, 2, 4},
+        {"Бесплатные подарки", "Font/Russian", "Hyphen/Russian", {110, 50}, LongWords::KeepWhole, 1, 2},
+        {"Nutzungsbedingungen", "Font/English", "", {150, 60}, LongWords::Cut, 2, 3},  // no dictionary
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.box.x) + " x " + std::to_string(c.box.y));
+        Text* t = AddText(c.text, c.box, c.font, 30);
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = 14;
+        t->resizeTextMaxSize = 30;
+        t->hyphenation = c.hyphenation;
+        Step();
+        Frame();
+        if (c.way == LongWords::Hyphenate) SaveIfAsked(("hyphenated_" + std::to_string(&c - cases)).c_str());
+        EXPECT_EQ(t->ShownLongWords(), c.way);
+        EXPECT_GE(t->ShownFontSize(), 14);
+        EXPECT_GE(t->LineCount(), c.minLines);
+        EXPECT_LE(t->LineCount(), c.maxLines);
+        const float scale = canvas_->ScaleFactor();
+        for (const TextLine& line : t->ShownLines()) EXPECT_LE(line.width / scale, c.box.x + 0.01f);
+        const auto& lines = t->ShownLines();
+        const std::u32string& codes = t->ShownCodes();
+        for (size_t i = 0; i + 1 < lines.size() && c.way != LongWords::Cut; ++i)
+            EXPECT_TRUE(lines[i].hyphen || IsSpace(codes[lines[i].end])) << "line " << i + 1 << " cuts a word";
+        Destroy(t->GetNode());
+        Step();
+    }
+    Hyphenation::ClearOverrides();
 }
 
 TEST(TextLayout, DecodesUtf8AndMarksMalformedBytes) {

@@ -60,11 +60,13 @@ std::filesystem::path Layouts() {
 }
 
 // A template of the common bundle: the shipped layout when there is one, otherwise (pages other
-// folders own) a bare stretched page of that name.
+// folders own, or whose component lives in a library above this one: the daily bonus, in
+// game/rewards, played in tests/scenes) a bare stretched page of that name.
 shell::ObjectPtr CommonTemplate(const std::string& name) {
     auto object = std::make_shared<shell::BundleObject>();
     object->name = name;
     for (const char* group : {"common", "launch"}) {
+        if (name == "dailybonus") break;
         const std::filesystem::path file = Layouts() / group / (name + ".json");
         if (!std::filesystem::exists(file)) continue;
         engine::LayoutResult layout = engine::LoadLayoutFile(file);

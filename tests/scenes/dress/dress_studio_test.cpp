@@ -61,17 +61,21 @@ TEST(DressStudio, TheHomesDressButtonOpensItThroughTheLoadingScreenAndItsHomeBut
         EXPECT_EQ(h.SpriteOf(first->GetNode()), "ui_" + word + (word == "magic" ? "_0" : "_1"));
     }
 
-    // The makeup studio is not in the game yet: its button says so and the studio stays.
-    h.Logs().Clear();
-    ASSERT_TRUE(h.Tap(Studio("makeBtn")));
-    h.Step(0.3);
-    EXPECT_EQ(h.Logs().Count("DressUI: the scene 'makeup' is not in the game yet"), 1);
-    EXPECT_EQ(shell::ResourcesManager::CurrentSceneName(), "dress");
-
     ASSERT_TRUE(h.Tap(Studio("quitBtn")));
     ASSERT_TRUE(WaitForScene(h, "main"));
     h.Step(0.2);
     EXPECT_NE(h.Find(Button("dressBtn")), nullptr) << "back in the aquarium";
+}
+
+TEST(DressStudio, ItsMakeupButtonOpensTheMakeupStudio) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
+    ASSERT_TRUE(OpenStudioFromHome(h));
+    h.Logs().Clear();
+    ASSERT_TRUE(h.Tap(Studio("makeBtn")));
+    ASSERT_TRUE(WaitForScene(h, "makeup"));
+    for (const engine::LogLine& line : h.Logs().Lines())
+        EXPECT_EQ(line.text.find("not in the game yet"), std::string::npos) << line.text;
 }
 
 TEST(DressStudio, EachTabOpensOnlyItsListWithItsSliderAndPose) {

@@ -58,7 +58,8 @@ BakeFixture::BakeFixture() : root_(FreshFolder()), assets_(root_ / "assets"), ou
   "textures": [{"folder": "Texture/bg", "file": "art/main.json", "names": ["bg_*"]}],
   "fonts": {
     )" + fonts + R"(
-  }
+  },
+  "hyphenation": {"German": "/usr/share/hyphen/hyph_de_DE.dic"}
 })");
     Write("art/common.json", R"({"recipes": [
   {"name": "coin", "family": "coin", "size": [24, 24]},

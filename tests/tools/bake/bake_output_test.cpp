@@ -171,7 +171,7 @@ TEST(BakeOutput, SceneRecordOfMainDeciphersToItsBundles) {
               (std::vector<std::string>{"Atlas/commonatlas.ab", "Prefabs/commonprefabs.ab"}));
 }
 
-TEST(BakeOutput, ResourcesHoldTextsInfoAndFonts) {
+TEST(BakeOutput, ResourcesHoldTextsInfoFontsAndHyphenationDictionaries) {
     BakeFixture f;
     ASSERT_TRUE(BakeInto(f, f.Out()).Ok());
     const fs::path res = f.Out() / "Resources";
@@ -186,6 +186,7 @@ TEST(BakeOutput, ResourcesHoldTextsInfoAndFonts) {
     EXPECT_EQ(key["encryptKey"], "Kvyt");
     for (const char* font : {"English", "Russian", "ChineseSimplified", "Japanese", "Korean"})
         EXPECT_GT(fs::file_size(res / "Font" / (std::string(font) + ".ttf")), 1000u) << font;
+    EXPECT_EQ(ReadFileText(res / "Hyphen" / "German.dic"), ReadFileText("/usr/share/hyphen/hyph_de_DE.dic"));
 }
 
 TEST(BakeOutput, SecondRunRedoesNothingAndBytesRepeat) {
@@ -231,6 +232,52 @@ TEST(BakeOutput, CheckOnlyWritesNothing) {
     options.checkOnly = true;
     EXPECT_TRUE(Bake(options).Ok());
     EXPECT_FALSE(fs::exists(f.Out()));
+}
+
+}  // namespace
+}  // namespace bake::test
+
+namespace bake::test {
+namespace {
+
+// A selection with "ownPages" puts each recipe into the group's bundle as a whole texture named
+// by the recipe (after the packed pages), not as a sprite; a sprite of the same recipe in
+// another group is untouched, and naming a texture twice in one group fails the bake.
+TEST(BakeOutput, OwnPageSelectionsBecomeWholeTexturesNamedByTheirRecipes) {
+    BakeFixture f;
+    const std::string original = f.Read("bake.json");
+    const std::string from = R"("main": ["art/main.json"]})";
+    ASSERT_NE(original.find(from), std::string::npos);
+    const std::string pearlPage = R"({"file": "art/main.json", "names": ["pearl"], "ownPages": true})";
+    auto withRub = [&](const std::string& selections) {
+        std::string config = original;
+        config.replace(config.find(from), from.size(),
+                       R"("main": ["art/main.json"], "rub": ["art/common.json", )" + selections + "]}");
+        f.Write("bake.json", config);
+    };
+    withRub(pearlPage);
+    const BakeReport report = BakeInto(f, f.Out());
+    ASSERT_TRUE(report.Ok()) << Joined(report.errors);
+
+    auto rub = engine::ReadBundleFile(Bundles(f.Out()) / "Atlas" / "rubatlas.ab", engine::BundlePrefixLengthOf("rubatlas.ab"));
+    ASSERT_TRUE(rub) << rub.Error();
+    EXPECT_EQ(rub.Value().Find(engine::AssetKind::Sprite, "pearl"), nullptr);
+    const auto* coin = rub.Value().Find(engine::AssetKind::Sprite, "coin");
+    ASSERT_NE(coin, nullptr) << "the packed sprites stay";
+    EXPECT_EQ(rub.Value().Sprites()[coin->kindIndex].page, 0u) << "their page numbers still name the packed page";
+    const auto* page = rub.Value().Find(engine::AssetKind::TexturePage, "pearl");
+    ASSERT_NE(page, nullptr);
+    const auto payload = rub.Value().Payload(*page);
+    auto texture = engine::Texture::LoadMemory(payload.data(), payload.size(), "pearl");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 30);
+    EXPECT_EQ(texture->Height(), 30);
+    auto main = engine::ReadBundleFile(Bundles(f.Out()) / "Atlas" / "mainatlas.ab", engine::BundlePrefixLengthOf("mainatlas.ab"));
+    ASSERT_TRUE(main);
+    EXPECT_NE(main.Value().Find(engine::AssetKind::Sprite, "pearl"), nullptr);
+
+    withRub(pearlPage + ", " + pearlPage);
+    EXPECT_FALSE(BakeInto(f, f.Root() / "twice").Ok()) << "one texture name twice in a group";
 }
 
 }  // namespace

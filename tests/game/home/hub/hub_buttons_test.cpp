@@ -21,19 +21,13 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         const char* tipKey;  // the daily tip the button dismisses, "" for none
     };
     const Row rows[] = {
-        {"SuitBtnClick", "the suit page", "button", "suitBtnTip"},
-        {"dailyBtnClick", "the daily card page", "button", ""},
         {"EggBtnClick", "the scene 'egg'", "button", "eggBtnTip"},
         {"MakeBtnClick", "the scene 'makeup'", "button", "makeBtnTip"},
         {"DressBtnClick", "the scene 'dress'", "", "dressBtnTip"},
-        {"PetBtnClick", "the scene 'petgame'", "button", ""},
         {"PetCollectBtnClick", "the scene 'petcollect'", "", ""},
         {"BabyBtnClick", "the scene 'babygame'", "", ""},
         {"CamBtnClick", "the scene 'photoscene'", "photo", ""},
         {"GameBtnClick", "the mini-game chooser", "button", ""},
-        {"ShopBtnClick", "the fish shop", "button", ""},
-        {"ChildBtnClick", "the nursery", "button", ""},
-        {"OnlineGiftBtnClick", "the online gift page", "", ""},
     };
     Prefs::SetInt("isShowFirstTip", 1);
     Prefs::SetString("BtntipTime", kToday);
@@ -59,9 +53,44 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         EXPECT_TRUE(Shown("BtnContainer")) << "the hub stays as it was";
         EXPECT_TRUE(Shown("Common/gold/pos"));
     }
-    for (const char* tip : {"suitBtn", "eggBtn", "makeBtn", "dressBtn"})
+    for (const char* tip : {"eggBtn", "makeBtn", "dressBtn"})
         EXPECT_FALSE(Shown(std::string("BtnContainer/") + tip + "/tip")) << tip;
     EXPECT_EQ(Interstitials(), 0) << "no advert before a page that cannot open";
+}
+
+TEST_F(HubTest, TheRewardButtonsOpenTheirPages) {
+    const struct {
+        const char* handler;
+        const char* page;
+        const char* sound;   // "" for none
+        const char* tipKey;  // "" for none
+    } rows[] = {
+        {"SuitBtnClick", "suitPage", "button", "suitBtnTip"},
+        {"dailyBtnClick", "dailyRewardPage", "button", ""},
+        {"OnlineGiftBtnClick", "onlinegiftPage", "", ""},
+    };
+    Prefs::SetInt("isShowFirstTip", 1);
+    Prefs::SetString("BtntipTime", kToday);
+    Open();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.handler);
+        EXPECT_FALSE(Shown(row.page));
+        Effects();
+        log.Clear();
+        Call(row.handler);
+        engine.Step(0.05);
+        EXPECT_TRUE(Shown(row.page));
+        EXPECT_EQ(log.Count("is not in the game yet"), 0);
+        const std::vector<std::string> heard = Effects();
+        if (*row.sound) {
+            EXPECT_EQ(heard.empty() ? "" : heard.front(), row.sound);
+        }
+        if (*row.tipKey) {
+            EXPECT_EQ(Prefs::GetInt(row.tipKey), 1);
+            EXPECT_FALSE(Shown("BtnContainer/suitBtn/tip"));
+        }
+        At(row.page)->SetActive(false);
+    }
 }
 
 TEST_F(HubTest, DecorModeShowsTheBinAndArrowsAndItsTickEndsIt) {

@@ -28,6 +28,7 @@
 #include "game/home/fish_data.h"
 #include "game/language/language_manager.h"
 #include "game/language/language_table.h"
+#include "game/rewards/reward_pages.h"
 
 namespace home::test {
 namespace {
@@ -128,6 +129,16 @@ HubTest::HubTest()
     canvas = scene->CreateRoot("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     canvas->AddComponent<engine::Canvas>();
+
+    // The reward pages the hub mounts come from their layout files, as the bake makes them.
+    game::GameContext::Current().Emplace<rewards::RewardPageTemplates>().find =
+        [this](const std::string& name) -> const engine::Node* {
+        engine::LayoutResult page = engine::LoadLayoutFile(SourceFile("assets/layouts/rewards/" + name + ".json"));
+        for (const std::string& e : page.errors) ADD_FAILURE() << e;
+        if (!page.IsOk()) return nullptr;
+        pageTemplates_.push_back(std::move(page.root));
+        return pageTemplates_.back().get();
+    };
 }
 
 HubTest::~HubTest() {

@@ -75,6 +75,7 @@ class HubTest : public ::testing::Test {
 
   private:
     void InstallAdvertClass();
+    std::vector<std::unique_ptr<engine::Node>> pageTemplates_;
     int rewardCalls_ = 0;
     int interstitialCalls_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
 #include "game/home/main_game.h"
+#include "game/rewards/reward_rules.h"
 #include "tests/game/home/hub/hub_fixture.h"
 #include "game/language/language_manager.h"
 
@@ -120,6 +121,19 @@ TEST_F(HubTest, LaterVisitsKeepTheTutorialFishAndTheHandsHidden) {
     EXPECT_FALSE(hub->isShowhand);
 }
 
+TEST_F(HubTest, TheTutorialVisitOpensNoRewardPageTheNextVisitOffersTheCalendar) {
+    Open();
+    ASSERT_TRUE(Shown("guidemask"));
+    EXPECT_FALSE(Shown("dailyRewardPage"));
+    EXPECT_FALSE(Shown("dailyRewardPageSeven"));
+    engine::Destroy(ui);
+    engine.Step(0.05);
+    Open();
+    EXPECT_FALSE(Shown("guidemask"));
+    EXPECT_TRUE(Shown("dailyRewardPageSeven")) << "day 1 waits for the player";
+    EXPECT_FALSE(Shown("dailyRewardPage")) << "the day's cards stay behind their button";
+}
+
 TEST_F(HubTest, DailyTipsComeBackOnANewCalendarDay) {
     const char* const keys[] = {"suitBtnTip", "makeBtnTip", "dressBtnTip", "eggBtnTip"};
     const char* const tips[] = {"BtnContainer/suitBtn/tip", "BtnContainer/makeBtn/tip",
@@ -145,75 +159,57 @@ TEST_F(HubTest, DailyTipsComeBackOnANewCalendarDay) {
             EXPECT_EQ(Prefs::GetInt(keys[i]), row.newDay ? 0 : 1) << keys[i];
             EXPECT_EQ(Shown(tips[i]), row.newDay) << tips[i];
         }
-        EXPECT_EQ(log.Count("the daily card page is not in the game yet"),
-                  row.newDay || !row.stamp ? 1 : 0);
+        EXPECT_EQ(Shown("dailyRewardPage"), row.newDay || !row.stamp) << "the daily cards open";
         EXPECT_EQ(Prefs::GetString("BtntipTime"), kToday);
         engine::Destroy(ui);
         engine.Step(0.05);
     }
 }
 
-TEST_F(HubTest, OnlineClockCountsSinceTheStartPageAndIsBlankWithoutAStamp) {
-    const struct {
-        const char* since;
-        const char* shown;
-    } rows[] = {{"2026/03/10 09:58:55", "1:05"},
-                {"2026/03/10 09:58:45", "1:15"},
-                {"2026/03/10 09:50:00", "10:00"},
-                {"2026/03/10 10:05:00", "0:00"},
-                {"", ""},
-                {"yesterday", ""}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.since);
-        records::GameData::Instance().onlineTimeStr = row.since;
-        Open();
-        EXPECT_EQ(TextAt("BtnContainer/onlinegiftBtn/txt"), row.shown);
-        engine::Destroy(ui);
-        engine.Step(0.05);
-    }
-    records::GameData::Instance().onlineTimeStr = "2026/03/10 09:59:00";
-    Open();
-    EXPECT_EQ(TextAt("BtnContainer/onlinegiftBtn/txt"), "1:00");
-    Run(3.2);
-    EXPECT_EQ(TextAt("BtnContainer/onlinegiftBtn/txt"), "1:03") << "refreshed every second";
-}
-
-TEST_F(HubTest, OnlineGiftStateFollowsTheWaitOfTheRewardType) {
+TEST_F(HubTest, OnlineClockCountsDownToTheNextGiftOfTheGiftPage) {
     struct Row {
         const char* since;
-        int rewardType;
-        bool clockShown;
-        int totalSeconds;  // 0: left as it was
+        std::vector<int> claimed;
+        const char* shown;  // "" : no clock
+        bool pulses;        // a gift is ready
+        bool tip;
     };
     const Row rows[] = {
-        {"2026/03/10 09:59:30", 1, true, 60},   // half a minute of the one-minute wait
-        {"2026/03/10 09:58:00", 1, false, 0},   // two minutes: the gift is ready
-        {"2026/03/10 09:58:00", 5, true, 180},  // type 5 waits three minutes
-        {"", 1, false, 0},                      // no start-page stamp
+        {"2026/03/10 09:59:30", {}, "0:30", false, true},
+        {"2026/03/10 09:59:05", {}, "0:05", false, true},
+        {"2026/03/10 09:58:55", {}, "", true, true},         // gift 1 waits a minute: ready
+        {"2026/03/10 09:58:55", {1}, "0:55", false, true},   // then gift 2 at two minutes
+        {"2026/03/10 09:45:00", {1, 2, 3, 4}, "", true, true},
+        {"2026/03/10 09:50:00", {1, 2, 3, 4, 5}, "3:00", false, true},  // gift 6 at 13 min
+        {"2026/03/10 10:05:00", {}, "1:00", false, true},    // a stamp in the future: no play yet
+        {"2026/03/10 09:00:00", {1, 2, 3, 4, 5, 6, 7, 8}, "", false, false},
+        {"", {}, "", false, true},
+        {"yesterday", {}, "", false, true},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.since) + " type " + std::to_string(row.rewardType));
+        SCOPED_TRACE(std::string(row.since) + " claimed " + std::to_string(row.claimed.size()));
         records::GameData::Instance().onlineTimeStr = row.since;
-        records::LockData::Instance().RewardType = row.rewardType;
+        records::LockData& locks = records::LockData::Instance();
+        locks.OnlineRewardList = row.claimed;
+        locks.RewardType = rewards::NextOnlineGift(row.claimed);
         Open();
-        hub->RefreshOnlineGiftTime();
-        EXPECT_EQ(Shown("BtnContainer/onlinegiftBtn/txt"), row.clockShown);
-        EXPECT_EQ(hub->totalSeconds, row.totalSeconds);
-        engine::TweenPreset* pulse =
-            engine::TweenPreset::Find(At("BtnContainer/onlinegiftBtn"), "");
+        EXPECT_EQ(TextAt("BtnContainer/onlinegiftBtn/txt"), row.shown);
+        EXPECT_EQ(Shown("BtnContainer/onlinegiftBtn/txt"), *row.shown != 0);
+        engine::TweenPreset* pulse = engine::TweenPreset::Find(At("BtnContainer/onlinegiftBtn"), "");
         ASSERT_NE(pulse, nullptr);
-        EXPECT_EQ(pulse->GetTween().IsPlaying(), !row.clockShown && *row.since)
-            << "the button pulses when ready";
+        EXPECT_EQ(pulse->GetTween().IsPlaying(), row.pulses) << "the button pulses when a gift is ready";
+        EXPECT_EQ(Shown("BtnContainer/onlinegiftBtn/tip"), row.tip);
         engine::Destroy(ui);
         engine.Step(0.05);
     }
-    records::LockData::Instance().RewardType = 9;  // outside the table: nothing changes
-    records::GameData::Instance().onlineTimeStr = "2026/03/10 09:58:00";
-    Open();
-    hub->RefreshOnlineGiftTime();
-    EXPECT_TRUE(Shown("BtnContainer/onlinegiftBtn/txt"));
-    EXPECT_EQ(hub->totalSeconds, 0);
+    records::LockData::Instance().OnlineRewardList.clear();
     records::LockData::Instance().RewardType = 1;
+    records::GameData::Instance().onlineTimeStr = "2026/03/10 09:59:01";
+    Open();
+    EXPECT_EQ(TextAt("BtnContainer/onlinegiftBtn/txt"), "0:01");
+    records::GameData::Instance().onlineTimeStr = "2026/03/10 09:59:30";
+    Run(3.2);
+    EXPECT_EQ(TextAt("BtnContainer/onlinegiftBtn/txt"), "0:27") << "refreshed every second";
 }
 
 TEST_F(HubTest, TutorialEndHidesTheSideButtonsTwoSecondsLater) {

@@ -113,7 +113,7 @@ TEST_F(TankTest, TheGiftBoxOpensNoSceneTheGameHasNoRecordOf) {
     OpenTank();
     log.Clear();
     game->GiftSpriteClick(At("BG/gift"));
-    EXPECT_EQ(log.Count("MainGame: the pet game is not in the game yet"), 1);
+    EXPECT_EQ(log.Count("MainGame: the scene records have no 'petgame'"), 1);
     EXPECT_EQ(engine.Scenes().GetActiveScene()->GetName(), "main");
 }
 

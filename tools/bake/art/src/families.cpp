@@ -5,6 +5,7 @@
 #include "tools/bake/art/baby_families.h"
 #include "tools/bake/art/dress_families.h"
 #include "tools/bake/art/hub_families.h"
+#include "tools/bake/art/minigame_families.h"
 
 namespace bake::art {
 
@@ -18,7 +19,11 @@ std::span<const Family> Families() {
         kCoralFamily,   kWeedFamily,     kDecorFamily,      kToolFamily,    kWishFamily,
         kStructureFamily, kDollFamily,     kGiftBoxFamily,
         kHubBadgeFamily, kHubPieceFamily, kPetFamily,   kCareFamily,
-        kDressPieceFamily, kBabyPieceFamily,
+        kDressPieceFamily, kRewardFamily,
+        kNestFamily,    kClockFamily,
+        kFindCardFamily, kFishingFamily, kCapsuleFamily,
+        kPetPieceFamily, kPetTreatFamily,
+        kMakeupFamily,   kBabyPieceFamily,
     };
     return families;
 }

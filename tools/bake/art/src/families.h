@@ -43,6 +43,10 @@ extern const Family kToolFamily;
 extern const Family kWishFamily;
 extern const Family kStructureFamily;
 extern const Family kGiftBoxFamily;
+extern const Family kRewardFamily;
+extern const Family kNestFamily;
+extern const Family kClockFamily;
+extern const Family kMakeupFamily;
 
 // Scales the context so that a `w` x `h` design frame fits the sprite, centred; returns the scale.
 double FitFrame(const DrawContext& c, double w, double h);

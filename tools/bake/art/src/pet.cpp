@@ -50,6 +50,11 @@ void PetUnionStep(cairo_t* cr, const Step& s, const Inks& inks) {
              [&s](cairo_t* k) { AppendPath(k, s.shape); });
 }
 
+void PetShadow(cairo_t* cr) {
+    SoftShadow(cr, [](cairo_t* k) { Ellipse(k, 110, 200, 70, 9); }, 0, 0, 10, Rgb(0x0b2350, 0.35));
+    cairo_new_path(cr);
+}
+
 void PetFaceStep(cairo_t* cr, const Step& s, const Inks&) {
     PetFace(cr, s.v[0], s.v[1], s.v[2], s.v[3], s.v[4], s.v[5]);
 }
@@ -71,6 +76,9 @@ constexpr ParamRule kPetParams[] = {
     {"colour", ParamKind::Colour, false, 0, 0, {}, "the body (each pet has its own default)"},
     {"accent", ParamKind::Colour, false, 0, 0, {},
      "belly, face, gills, spots or tusk (each pet has its own default)"},
+    {"shadow", ParamKind::Flag, false, 0, 0, {},
+     "the soft shadow under it (default on; off for the animated pets, whose shadow stays on "
+     "the ground)"},
 };
 
 std::string DrawPet(const DrawContext& c) {
@@ -82,8 +90,7 @@ std::string DrawPet(const DrawContext& c) {
     Inks colours{c.params.Rgba("colour", Rgb(pet->body)),
                  c.params.Rgba("accent", Rgb(pet->accent))};
     // A soft shadow on the ground under every pet.
-    SoftShadow(cr, [](cairo_t* k) { Ellipse(k, 110, 200, 70, 9); }, 0, 0, 10, Rgb(0x0b2350, 0.35));
-    cairo_new_path(cr);
+    if (c.params.Flag("shadow", true)) PetShadow(cr);
     DrawSteps(cr, pet->steps, colours);
     return {};
 }

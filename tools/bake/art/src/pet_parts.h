@@ -25,6 +25,9 @@ void PetFill(cairo_t* cr, Colour fill, double line = kPetLine);
 void PetFace(cairo_t* cr, double cx, double eyeY, double eyeR, double gap, double mouthY,
              double mouthW);
 
+// The soft shadow on the ground under a pet standing in the 220-unit frame.
+void PetShadow(cairo_t* cr);
+
 // Rows of the pets' tables (picture_steps.h), whose main colour is the body: PetShade is
 // PetFill, PetUnionOf and PetFaceAt draw with PetUnion and PetFace.
 void PetUnionStep(cairo_t* cr, const Step& step, const Inks& inks);

@@ -68,6 +68,8 @@ class Reader {
                 ok = AssetPath(*it, where + " \"file\"", out.file) && ok;
             else if (it.key() == "names")
                 ok = Names(*it, where + " \"names\"", out.names) && ok;
+            else if (it.key() == "ownPages" && it->is_boolean())
+                out.ownPages = it->get<bool>();
             else if (it.key() != "folder") {
                 Error(where + ": unknown key '" + it.key() + "'");
                 ok = false;
@@ -203,12 +205,27 @@ std::optional<BakeConfig> LoadBakeConfig(const std::filesystem::path& file,
                     continue;
                 config.fonts[f.key()] = desc;
             }
+        } else if (key == "hyphenation") {
+            if (!v.is_object()) {
+                r.Error("\"hyphenation\" must be an object");
+                continue;
+            }
+            for (auto h = v.begin(); h != v.end(); ++h) {
+                const std::string where = "hyphenation '" + h.key() + "'";
+                if (!engine::CheckResourcePath(h.key()).empty() || h.key().find('/') != std::string::npos) {
+                    r.Error(where + ": a dictionary name is one path segment");
+                    continue;
+                }
+                std::string file;
+                if (r.String(*h, where, file)) config.hyphenation[h.key()] = file;
+            }
         } else if (key == "templates" || key == "texts" || key == "info" || key == "sound" ||
-                   key == "scenes") {
+                   key == "scenes" || key == "rigs") {
             std::string& target = key == "templates" ? config.templates
                                   : key == "texts"   ? config.texts
                                   : key == "info"    ? config.info
                                   : key == "sound"   ? config.sound
+                                  : key == "rigs"    ? config.rigs
                                                      : config.scenes;
             r.AssetPath(v, "\"" + key + "\"", target);
         } else if (key != "about") {

@@ -77,6 +77,8 @@ class Writer {
             Fingerprint f = Base();
             f.Add(uint64_t(plan_.config.pageMaxSize)).Add(uint64_t(plan_.config.padding));
             for (const auto& r : atlas.sprites) AddRecipe(f, r);
+            f.Add(uint64_t(atlas.pages.size()));
+            for (const auto& r : atlas.pages) AddRecipe(f, r);
             const fs::path file = bundles / AtlasBundlePath(atlas.group);
             Unit("atlas " + atlas.group, f, {file}, [&](std::string& error) {
                 return WriteAtlasBundle(atlas, plan_.config, file, error);
@@ -145,6 +147,18 @@ class Writer {
             const fs::path file = resources / "Config" / "TxtEncryption.json";
             Unit("cipher key", f, {file}, [&](std::string& error) { return WriteText(file, text, error); });
         }
+        for (const RigFile& rig : plan_.rigs) {
+            Fingerprint f = Base();
+            f.AddFile(rig.file);
+            const fs::path file = resources / "Rig" / (rig.name + ".json");
+            Unit("rig " + rig.name, f, {file}, [&](std::string& error) {
+                std::error_code ec;
+                fs::create_directories(file.parent_path(), ec);
+                fs::copy_file(rig.file, file, fs::copy_options::overwrite_existing, ec);
+                if (ec) error = file.string() + ": cannot be written (" + ec.message() + ")";
+                return !ec;
+            });
+        }
         for (const ResourceLayout& l : plan_.resourceLayouts) {
             Fingerprint f = Base();
             f.AddFile(l.file);
@@ -195,6 +209,22 @@ class Writer {
                 fs::remove(face, copyError);
                 if (font.extension != ".ttc") return true;
                 return WriteText(face, std::to_string(font.face) + "\n", error);
+            });
+        }
+        for (const auto& [name, pattern] : plan_.config.hyphenation) {
+            const fs::path source = fs::path(pattern).is_absolute() ? fs::path(pattern) : plan_.assets / pattern;
+            std::error_code ec;
+            Fingerprint f = Base();
+            f.Add(source.string()).Add(uint64_t(fs::file_size(source, ec)));
+            f.Add(uint64_t(fs::last_write_time(source, ec).time_since_epoch().count()));
+            const fs::path file = resources / "Hyphen" / (name + ".dic");
+            Unit("hyphenation " + name, f, {file}, [&](std::string& error) {
+                std::error_code copyError;
+                fs::create_directories(file.parent_path(), copyError);
+                fs::copy_file(source, file, fs::copy_options::overwrite_existing, copyError);
+                if (!copyError) return true;
+                error = source.string() + " -> " + file.string() + ": " + copyError.message();
+                return false;
             });
         }
         if (plan_.sounds && options_.sounds) {
@@ -277,6 +307,16 @@ bool WriteAtlasBundle(const AtlasGroup& atlas, const BakeConfig& config, const f
                                       EncodePng(pages[i].width, pages[i].height, pages[i].pixels));
         if (!added) {
             error = bundleName + ": " + added.Error();
+            return false;
+        }
+    }
+    // Textures of their own come after the atlas pages, so the sprites' page numbers hold.
+    for (const art::Recipe& r : atlas.pages) {
+        const RgbaImage image = DrawRecipe(r, error);
+        if (image.pixels.empty()) return false;
+        auto added = w.AddTexturePage(r.name, EncodePng(image.width, image.height, image.pixels));
+        if (!added) {
+            error = art::RecipeLabel(r) + ": " + added.Error();
             return false;
         }
     }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "tools/bake/main/info_files.h"
+#include "engine/anim/skeleton_data.h"
 #include "tools/bake/sound/bake.h"
 #include "tools/bake/sound/recipe.h"
 
@@ -47,6 +50,7 @@ class Planner {
         }
         PlanTexts();
         PlanInfo();
+        PlanRigs();
         PlanSounds(checkSounds);
         return std::move(plan_);
     }
@@ -107,10 +111,20 @@ class Planner {
             }
         }
         for (const auto& [group, selections] : plan_.config.atlases) {
-            AtlasGroup atlas{group, {}};
+            AtlasGroup atlas{group, {}, {}};
             std::map<std::string, std::string> from;  // sprite -> file
             for (const RecipeSelection& sel : selections) {
                 for (art::Recipe& r : Select(sel, "atlas group '" + group + "'", &taken)) {
+                    if (sel.ownPages) {
+                        const bool twice = std::any_of(atlas.pages.begin(), atlas.pages.end(),
+                                                       [&](const art::Recipe& p) { return p.name == r.name; });
+                        if (twice)
+                            errors_.push_back(r.source + ": recipe '" + r.name + "': atlas group '" +
+                                              group + "' already has a texture '" + r.name + "'");
+                        else
+                            atlas.pages.push_back(std::move(r));
+                        continue;
+                    }
                     auto [it, fresh] = from.emplace(r.name, r.source);
                     if (!fresh) {
                         errors_.push_back(r.source + ": recipe '" + r.name + "': atlas group '" +
@@ -300,6 +314,13 @@ class Planner {
     void PlanTexts() {
         auto fonts = ResolveFonts(plan_.config, plan_.assets, errors_);
         if (fonts) plan_.fonts = std::move(*fonts);
+        for (const auto& [name, pattern] : plan_.config.hyphenation) {
+            const fs::path file = fs::path(pattern).is_absolute() ? fs::path(pattern) : plan_.assets / pattern;
+            std::error_code ec;
+            if (file.extension() != ".dic" || !fs::is_regular_file(file, ec))
+                errors_.push_back("bake.json: hyphenation '" + name + "': " + file.string() +
+                                  " is not a libhyphen pattern file (.dic)");
+        }
         auto tables = LoadLanguageTables(plan_.assets / plan_.config.texts, plan_.config.texts, errors_);
         if (!tables || !fonts) return;
         std::map<std::string, std::pair<std::string, int>> files;
@@ -315,6 +336,29 @@ class Planner {
             plan_.fishInfo = *t;
         if (auto t = CheckInfoFile(dir / "DecorInfo.json", label + "/DecorInfo.json", "DecorInfo", errors_))
             plan_.decorInfo = *t;
+    }
+
+    // Every rig must read as one; an absent folder means no rigs.
+    void PlanRigs() {
+        const fs::path dir = plan_.assets / plan_.config.rigs;
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) return;
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string label = plan_.config.rigs + "/" + file.filename().string();
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string error;
+            if (!engine::ParseSkeletonData(text.str(), &error)) {
+                errors_.push_back(label + ": " + error);
+                continue;
+            }
+            plan_.rigs.push_back({file.stem().string(), file});
+        }
     }
 
     void PlanSounds(bool check) {

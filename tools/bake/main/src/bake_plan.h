@@ -18,6 +18,7 @@ namespace bake {
 struct AtlasGroup {
     std::string group;
     std::vector<art::Recipe> sprites;  // in recipe-file order
+    std::vector<art::Recipe> pages;    // textures of their own, named by the recipe
 };
 
 struct TextureOutput {
@@ -35,6 +36,12 @@ struct ResourceLayout {
     std::filesystem::path file;
 };
 
+// A skeletal rig that parsed (engine/anim/skeleton_data.h): Resources/Rig/<name>.json.
+struct RigFile {
+    std::string name;
+    std::filesystem::path file;
+};
+
 struct BakePlan {
     std::filesystem::path assets;
     BakeConfig config;
@@ -44,6 +51,7 @@ struct BakePlan {
     std::vector<TextureOutput> textures;
     std::vector<TemplateGroup> templates;
     std::vector<ResourceLayout> resourceLayouts;
+    std::vector<RigFile> rigs;
     std::vector<LanguageTable> texts;
     std::vector<FontFile> fonts;
     std::string fishInfo, decorInfo;  // the texts to write

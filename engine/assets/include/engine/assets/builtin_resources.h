@@ -27,7 +27,8 @@ enum class ResourceKind : unsigned {
     Sound = 1u << 1,
     Text = 1u << 2,
     Font = 1u << 3,
-    Any = 0xFu,
+    Hyphenation = 1u << 4,  // libhyphen pattern files (.dic)
+    Any = 0x1Fu,
 };
 constexpr ResourceKind operator|(ResourceKind a, ResourceKind b) {
     return static_cast<ResourceKind>(static_cast<unsigned>(a) | static_cast<unsigned>(b));

@@ -39,5 +39,7 @@ std::optional<std::size_t> Utf16Length(std::string_view utf8, std::string* error
 // UTF-8 to code points for showing text: never fails; each byte that starts no well-formed
 // character becomes U+FFFD (the same rules as above decide what is well-formed).
 std::u32string Utf8ToCodePoints(std::string_view utf8);
+// Code points to UTF-8 (each is taken as it is: callers pass scalar values).
+std::string CodePointsToUtf8(std::u32string_view codePoints);
 
 }  // namespace engine

@@ -12,6 +12,14 @@
 // the rectangle's height (the first line always shows); Overflow lets them
 // run out. resizeTextForBestFit picks the largest size from
 // resizeTextMinSize to resizeTextMaxSize that fits the rectangle.
+//
+// Words stay whole where they can. A wrapped label is first laid out with
+// every word whole (best fit: at the largest size that fits); only when no
+// size fits that way (a word wider than the box even at the smallest size)
+// are words too long for a line hyphenated at the points of the
+// `hyphenation` dictionary (hyphenation.h; empty: none), and only when that
+// fails too is a word broken between characters. Chinese and Japanese break
+// between characters as their scripts do at every step.
 // A code point the font lacks shows as a box and is logged once.
 #include <string>
 #include <vector>
@@ -42,6 +50,7 @@ class Text : public Graphic {
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    std::string hyphenation;  // dictionary resource path ("Hyphen/German"), or empty
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
@@ -52,6 +61,11 @@ class Text : public Graphic {
     int ShownFontSize() const { return shownSize_; }
     // Lines of the last layout.
     int LineCount() const { return static_cast<int>(lineCount_); }
+    // The last layout's lines (render pixels, over ShownCodes()) and what they were made of.
+    const std::vector<TextLine>& ShownLines() const { return lines_; }
+    const std::u32string& ShownCodes() const { return codes_; }
+    // How the last layout treated words too long for a line.
+    LongWords ShownLongWords() const { return longWords_; }
 
   protected:
     bool ContentChanged() override;
@@ -63,12 +77,17 @@ class Text : public Graphic {
     float RenderScale() const;
     FontFace* Face(int size) const;
     // Lines of `codes` at `size` for a rectangle `width` wide (-1: no wrap).
-    std::vector<TextLine> Lines(FontFace& face, float scale, float width) const;
-    bool Fits(FontFace& face, float scale, const Rect& rect) const;
+    std::vector<TextLine> Lines(FontFace& face, float scale, float width, LongWords longWords) const;
+    // Whether the lines fit the rectangle: no line wider, and (unless only the width counts)
+    // no taller.
+    bool Fits(FontFace& face, float scale, const Rect& rect, LongWords longWords,
+              bool widthOnly) const;
+    // The largest size of [lo, hi] that fits with `longWords` (0: none).
+    int BestSize(float scale, const Rect& rect, LongWords longWords) const;
 
     // What the mesh was built from (compared in place every frame).
     struct Built {
-        std::string text, font;
+        std::string text, font, hyphenation;
         int fontSize = -1, alignment = 0, horizontal = 0, vertical = 0, minSize = 0, maxSize = 0;
         float lineSpacing = 0, scale = 0;
         bool bestFit = false;
@@ -85,6 +104,8 @@ class Text : public Graphic {
     };
     Preferred preferred_;
     std::u32string codes_;
+    std::vector<TextLine> lines_;
+    LongWords longWords_ = LongWords::KeepWhole;
     FontFace* face_ = nullptr;
     int shownSize_ = 0;
     size_t lineCount_ = 0;

@@ -82,6 +82,10 @@ class MainGame : public shell::GameContainer {
     void MoveBGRight(engine::Node* button);
     void ShowFish(bool show);
     void HideModel();
+    // Undoes HideModel: the doll, the pet corner or gift box, and the dirt.
+    void ShowModel();
+    // The tank scrolled back to its middle page (where the fish swim).
+    void CentreTank();
     void SetDragDress(bool canDrag);
     // Dirt at once (the tutorial's end), cancelling the pending one.
     void ShowTipClean();

@@ -126,6 +126,8 @@ class MainUI : public records::CommonUI {
     void HideLeftBtn();
     // The rewarded-advert answers: "fishAD" 90, "CleanAD" 90 and close, "GetGoldAD" 3x.
     void ADReward(const std::string& tag);
+    // The suit page's choice: the doll puts suit n on and it is saved.
+    void PutOnSuit(int n);
 
   protected:
     void Awake() override;
@@ -155,14 +157,29 @@ class MainUI : public records::CommonUI {
     void SetPageLabels();
     void PayFishGold(int multiple);
     static void HidePage(const engine::Handle<engine::Node>& page);
+    // The fish shop's and the decor shop's owned counts, re-read after a sale.
+    void RefreshShopCounts();
     void PutSellPicture(engine::Node* item);
 
     // The tutorial's first hand ("tiphand1") waits until the makeup hand is gone, so that a
     // first visit shows one pointing hand at a time.
     void ShowTutorialHand();
 
+    // The reward pages below the root (nullptr when one is not mounted).
+    template <typename Page>
+    Page* PageOf(const engine::Handle<engine::Node>& page) const;
+    void OpenDailyCards();
+    // The first-run tutorial's mask is up.
+    bool TutorialShowing() const;
+
     uint64_t rewardListener_ = 0;
     bool tutorialHandWaits_ = false;
 };
+
+template <typename Page>
+Page* MainUI::PageOf(const engine::Handle<engine::Node>& page) const {
+    engine::Node* node = page.Get();
+    return node ? node->GetComponent<Page>() : nullptr;
+}
 
 }  // namespace home

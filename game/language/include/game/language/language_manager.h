@@ -54,8 +54,8 @@ class LanguageManager : public shell::Singleton<LanguageManager> {
     bool isChina = false;             // the current language is one of the Chinese two
     std::string CurrentLanguageName;  // as last given to setLangeuage; empty at first
 
-    // Puts the id's text in the current language and CurrentFont into the
-    // node's Text; a node without one (or none) is left alone.
+    // Puts the id's text in the current language, CurrentFont and the language's
+    // hyphenation dictionary into the node's Text; a node without one (or none) is left alone.
     void SetTxt(engine::Node* txtTrans, std::string_view Str);
     // The id's text in the current language (the id itself when it has none).
     std::string GetTargetStr(std::string_view keys);
@@ -65,6 +65,8 @@ class LanguageManager : public shell::Singleton<LanguageManager> {
     void setLangeuage(std::string_view country);
 
     const std::string& GetFont() const { return CurrentFont; }
+    // The current language's hyphenation dictionary resource path ("" for none).
+    std::string_view GetHyphenation() const;
     bool GetisChina() const { return isChina; }
     const nlohmann::json& GetUILanguage() const { return currentUILanguage; }
     const std::string& GetLanguageName() const { return CurrentLanguageName; }

@@ -12,6 +12,9 @@ struct LanguageEntry {
     std::string_view font;         // font resource path: "Font/ChineseSimplified"
     bool isChina;                  // one of the two Chinese languages
     std::string_view voiceFolder;  // below "Sound/Voice/": "Chinese/" or "English/"
+    // Hyphenation dictionary resource path ("Hyphen/German"); empty for the scripts that
+    // break between characters instead (Chinese, Japanese, Korean).
+    std::string_view hyphenation;
 };
 
 inline constexpr std::string_view kEnglish = "English";

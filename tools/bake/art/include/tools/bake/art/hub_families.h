@@ -12,6 +12,8 @@ namespace bake::art {
 extern const Family kHubBadgeFamily;
 extern const Family kHubPieceFamily;
 extern const Family kPetFamily;
+extern const Family kPetPieceFamily;  // the animated pets' shadow and horn stickers
+extern const Family kPetTreatFamily;  // the pet corner's sweets, foam, shower, home mark
 extern const Family kCareFamily;
 
 // The choices of the hub badge's "show" parameter, '|'-separated.
