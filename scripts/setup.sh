@@ -15,6 +15,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us
   openssl desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "app/advert_mode.h"
@@ -60,6 +61,17 @@ std::string StringMember(const nlohmann::json& c, const char* key) {
     return v && v->is_string() ? v->get<std::string>() : std::string();
 }
 
+// A coordinate of a message: its whole pixels, or the number itself when no int holds them (a
+// point far outside the window, 5.9e+30).
+std::string CoordinateText(float v) {
+    const double whole = std::floor(v);
+    if (whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max())
+        return std::to_string(static_cast<int>(whole));
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
 // A pointer can only land inside the window: a point outside it (which no
 // player could touch) is refused rather than answered as if it hit.
 bool InsideWindow(Program& program, Vec2 at, std::string& error) {
@@ -67,8 +79,7 @@ bool InsideWindow(Program& program, Vec2 at, std::string& error) {
     if (!display) return true;
     if (at.x >= 0 && at.y >= 0 && at.x < display->WindowWidth() && at.y < display->WindowHeight())
         return true;
-    error = "the point (" + std::to_string(static_cast<int>(std::floor(at.x))) + ", " +
-            std::to_string(static_cast<int>(std::floor(at.y))) + ") is outside the " +
+    error = "the point (" + CoordinateText(at.x) + ", " + CoordinateText(at.y) + ") is outside the " +
             std::to_string(display->WindowWidth()) + "x" + std::to_string(display->WindowHeight()) +
             " window";
     return false;

@@ -70,13 +70,21 @@ Routine Swim(BenchFish* fish, float seconds) {
     }
 }
 
-// Ends after a short trip and starts itself again: a new frame each trip.
+// Ends after a short trip and starts itself again: a new frame each trip. Clang 14 takes the
+// call that makes the next trip's frame for a call of this one that never returns.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winfinite-recursion"
+#endif
 Routine Trip(BenchFish* fish, float seconds) {
     co_await WaitForSeconds(seconds);
     co_await WaitWhile([] { return (Time::FrameCount() & 1) != 0; });
     ++fish->work;
     fish->StartCoroutine(Trip(fish, seconds));
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 constexpr int kFish = 100;
 constexpr int kTimers = 1000;

@@ -332,6 +332,9 @@ TEST_F(AutomationProtocol, PointersAtInactiveNodesOrOutsideTheWindowAreRefused) 
         {R"({"cmd":"drag","from":[10,10],"to":[10,2000]})", "outside"},
         {R"({"cmd":"pointer","action":"down","x":-0.5,"y":3})", "outside"},
         {R"({"cmd":"pointer","action":"move","x":5,"y":99999})", "outside"},
+        // Far beyond any int: the point is named as it was given.
+        {R"({"cmd":"tap","x":384,"y":5.9e30})", "(384, 5.9e+30) is outside"},
+        {R"({"cmd":"drag","from":[-3e12,10],"to":[10,10]})", "(-3e+12, 10) is outside"},
     };
     for (const auto& c : cases) {
         const uint64_t frames = program_->FramesRun();

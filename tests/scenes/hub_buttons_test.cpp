@@ -22,7 +22,6 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
-        {"petcollectBtn", nullptr},
         {"gameBtn", nullptr},
     };
     for (const LaterButton& row : buttons) {

@@ -43,7 +43,8 @@ void* AllocateRoutineFrame(std::size_t size) {
 
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
 #ifdef CORAL_ROUTINE_HEAP_FRAMES
-    ::operator delete(frame, size);
+    // Unsized: clang 14 declares the sized form only with -fsized-deallocation.
+    ::operator delete(frame);
 #else
     FramePool().deallocate(frame, size, alignof(std::max_align_t));
 #endif

@@ -144,6 +144,7 @@ void FindUI::GenerateList() {
     SetSpriteAt("main/main", PictureName(board.target));
     SetTextAt("main/txt", "x" + std::to_string(mainCount));
     SetActiveAt("main/txt", false);
+    SetActiveAt("main/countPlate", false);
     if (engine::Node* display = mainTrans.Get())
         if (auto* image = display->GetComponent<engine::Image>()) image->SetEnabled(false);
 
@@ -179,6 +180,7 @@ void FindUI::GenerateList() {
 
 void FindUI::DealArrived() {
     SetActiveAt("main/txt", true);
+    SetActiveAt("main/countPlate", true);
     if (engine::Node* display = mainTrans.Get())
         if (auto* image = display->GetComponent<engine::Image>()) image->SetEnabled(true);
     SetActiveAt("main/main", false);

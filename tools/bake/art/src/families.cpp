@@ -4,6 +4,7 @@
 #include "families.h"
 #include "tools/bake/art/baby_families.h"
 #include "tools/bake/art/dress_families.h"
+#include "tools/bake/art/hatchery_families.h"
 #include "tools/bake/art/hub_families.h"
 #include "tools/bake/art/minigame_families.h"
 
@@ -23,7 +24,8 @@ std::span<const Family> Families() {
         kNestFamily,    kClockFamily,
         kFindCardFamily, kFishingFamily, kCapsuleFamily,
         kPetPieceFamily, kPetTreatFamily,
-        kMakeupFamily,   kBabyPieceFamily,
+        kMakeupFamily,
+        kHatchPieceFamily, kBabyPieceFamily,
     };
     return families;
 }

@@ -148,6 +148,11 @@ class ResManager : public engine::Behaviour {
     // the origin at its bottom-left corner (the description counts from the
     // top-left).
     static engine::Rect AtlasRect(float x, float y, float width, float height, float imageHeight);
+    // Cuts the sprites of an atlas description (XML: a TextureAtlas element whose elements have
+    // name, x, y, width and height, in the image's pixels from its top-left corner) from `image`
+    // into asset.sprites. False, with one warning naming asset.url, when there is no image or the
+    // description is not such XML; elements that lack a number are skipped with a warning.
+    static bool BuildAtlas(Asset& asset, const std::string& description, const engine::TexturePtr& image);
 
     int CurrentCount() const { return m_CurrentCount; }
     // The shared table (read-only views for tools and tests).
@@ -179,7 +184,6 @@ class ResManager : public engine::Behaviour {
     // accepted bytes are those `accept` takes (an image that decodes).
     engine::Routine Fetch(std::string address, Form first,
                           std::function<bool(std::vector<uint8_t>&, Form)> accept, bool& ok);
-    bool BuildAtlas(Asset& asset, const std::string& description, const engine::TexturePtr& image);
     void FinishLoad(const AssetPtr& asset, bool ok, const Callbacks& callbacks);
     void LogCount() const;
     void OnSceneLoaded(engine::Scene& scene);
