@@ -23,7 +23,7 @@ TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
     const LaterButton buttons[] = {
-        {"babycBtn", nullptr},
+        {"photoBtn", nullptr},
     };
     for (const LaterButton& row : buttons) {
         SCOPED_TRACE(row.button);

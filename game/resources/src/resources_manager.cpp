@@ -231,6 +231,8 @@ void ResourcesManager::Init(const std::vector<std::string>& texts) {
                 }
             }
         } else if (!fields[0].empty()) {
+            // The baker writes every record with its bundles: a name alone is a file cut short.
+            if (fields.size() < 2) ReportDamaged(TxtPath(), "the record " + fields[0] + " names no bundle");
             SceneInfor info;
             for (size_t i = 1; i < fields.size(); ++i) {
                 const std::string path = decipher(fields[i], fields[0]);

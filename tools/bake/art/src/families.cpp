@@ -2,6 +2,7 @@
 
 #include "doll_parts.h"
 #include "families.h"
+#include "tools/bake/art/baby_families.h"
 #include "tools/bake/art/dress_families.h"
 #include "tools/bake/art/hatchery_families.h"
 #include "tools/bake/art/hub_families.h"
@@ -26,6 +27,7 @@ std::span<const Family> Families() {
         kMakeupFamily,
         kHatchPieceFamily,
         kGameCardFamily, kBalloonFamily,
+        kBabyPieceFamily,
     };
     return families;
 }

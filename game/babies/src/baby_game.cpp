@@ -1,0 +1,7 @@
+#include "game/babies/baby_game.h"
+
+namespace babies {
+
+REGISTER_COMPONENT(BabyGame) {}
+
+}  // namespace babies
