@@ -148,12 +148,15 @@ TEST_F(FishingScene, NoCastBeforeTheBoatArrivesThenTheLineAndTheWishShow) {
     EXPECT_FLOAT_EQ(rod->sizeDelta.y, 112);
 }
 
-TEST_F(FishingScene, TheChosenPetRidesTheBoat) {
+TEST_F(FishingScene, TheChosenPetRidesTheBoatWearingItsSticker) {
     BootSetup setup = ReturningPlayer();
     setup.ints.push_back({"ShowPetNum", 7});
+    setup.ints.push_back({"PetHornNum7", 4});
     ASSERT_NO_FATAL_FAILURE(Open(setup));
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(h.Active("Game/shell/allpet/" + std::to_string(n)), n == 7) << "pet " << n;
+    EXPECT_EQ(h.SpriteOf("Game/shell/allpet/7/slots/Horn/sticker"), "sticker_4");
+    EXPECT_EQ(h.SpriteOf("Game/shell/allpet/7/slots/Body/body"), "petbody_7");
 }
 
 // One game: each kind of catch with what it brings, then the finish page and its coins.
