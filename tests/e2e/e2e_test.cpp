@@ -176,7 +176,8 @@ TEST_F(E2E, TheMakeupStudioAndItsPhotoPageLeadBackHome) {
     ASSERT_TRUE(reach("photogame"));
     Ok(R"({"cmd":"tap","path":"Canvas/UI/QuitBtn"})");
     ASSERT_TRUE(reach("main"));
-    for (const json& line : Ok(R"({"cmd":"logs"})")["logs"])
+    const json logs = Ok(R"({"cmd":"logs"})");  // kept: the loop reads into it
+    for (const json& line : logs["logs"])
         if (line["level"] != "info") ADD_FAILURE() << line.dump();
 }
 

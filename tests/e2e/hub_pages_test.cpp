@@ -97,7 +97,8 @@ TEST_F(HubPages, ShopDecorAndNurseryButtonsOpenTheirPagesAndCloseBackToTheHome) 
     }
 
     int missing = 0;
-    for (const json& line : Ok({{"cmd", "logs"}})["logs"]) {
+    const json logs = Ok({{"cmd", "logs"}});  // kept: the loop reads into it
+    for (const json& line : logs["logs"]) {
         const std::string text = line.value("text", "");
         // The words of the game's lines for a missing sprite, template, child, text, font, glyph
         // or sound.

@@ -37,6 +37,8 @@ class Run:
         env = dict(os.environ)
         env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=1")
         env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
+        env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(
+            os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "sanitizers", "lsan.supp"))
         self.proc = subprocess.Popen(
             [program, "--headless", "--virtual-clock", "--automation", "--data-dir", data,
              "--seed", str(seed), "--clock", "2026/03/01 09:00:00", "--lang", "English",

@@ -52,6 +52,7 @@ void MachineBody(cairo_t* cr) {
     cairo_pattern_add_color_stop_rgba(well, 0, 0.86, 0.97, 1, 0.95);
     cairo_pattern_add_color_stop_rgba(well, 1, 0.55, 0.82, 0.95, 0.95);
     cairo_set_source(cr, well);
+    cairo_pattern_destroy(well);  // the context holds its own reference while it fills
     cairo_fill(cr);
 }
 
