@@ -16,7 +16,8 @@ int RowOf(int climb) { return std::clamp(climb, 1, kClimbCount) - 1; }
 }  // namespace
 
 void JumpfishData::Load() {
-    fishNum = records::ReadStoredIndex(kFishNumKey, 1, kClimbCount, 1);
+    // Clamped rather than reset: a number past the last climb still means "the last climb".
+    fishNum = std::max(records::ReadStoredCount(kFishNumKey, kClimbCount), 1);
     GetFishNum = records::ReadStoredCount(kGetFishKey, kCollectable);
 }
 

@@ -61,7 +61,7 @@ TEST_F(JumpfishDataTest, StoredNumbersOutOfRangeAreBroughtIntoRangeOnLoad) {
         int readFishNum, readGetFish;
     };
     const Row rows[] = {
-        {"", "", 1, 0},     {"0", "-3", 1, 0},  {"26", "25", 1, 24},
+        {"", "", 1, 0},     {"0", "-3", 1, 0},  {"26", "25", 25, 24},
         {"-7", "900", 1, 24}, {"12", "11", 12, 11},
     };
     for (const Row& row : rows) {
