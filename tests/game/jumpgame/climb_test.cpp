@@ -21,7 +21,7 @@ std::vector<TreeRow> SixRows() {
 enum class Ev { Left, Right, Arrive, DropEnded, TimeOut, Restart, Claim };
 
 // Runs events on a fresh climb and counts the pages they open and the grants they make.
-struct Run {
+struct ClimbRun {
     Climb climb{SixRows()};
     int failPagesOpened = 0, prizesClaimed = 0, restarts = 0;
 
@@ -103,7 +103,7 @@ TEST(ClimbTest, EventsLeaveTheClimbInOneState) {
          false, false, 0, 0, 0},
     };
     for (const Row& row : rows) {
-        Run run;
+        ClimbRun run;
         for (Ev ev : row.events) run.Do(ev);
         const Climb& c = run.climb;
         EXPECT_EQ(c.State(), row.state) << row.name;

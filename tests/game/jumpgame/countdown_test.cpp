@@ -84,7 +84,7 @@ TEST(CountdownTest, PauseHoldsTheBarAndItsWarningAndResumeOnlyGoesOnFromAPause) 
         std::vector<double> clocks;
     };
     const Row rows[] = {
-        {"running", true, false, true, true, true, {32}, {30}},
+        {"running", true, false, true, true, true, {42}, {40}},
         {"never started (swim page before the first jump)", false, false, true, false, false, {}, {}},
         {"stopped (a fall or the top)", true, true, true, false, false, {}, {}},
         {"running and never paused", true, false, false, false, false, {22}, {20}},
