@@ -13,11 +13,19 @@ constexpr const char* kGetFishKey = "JumpGetFish";
 
 int RowOf(int climb) { return std::clamp(climb, 1, kClimbCount) - 1; }
 
+// The climb number, clamped: a number past the last climb still means the last climb (the
+// reader logs it); one below 1, or no whole number, is the first climb.
+int ReadClimbNumber() {
+    const bool pastLast = engine::Prefs::Kind(kFishNumKey) == engine::PrefsKind::Int &&
+                          engine::Prefs::GetInt(kFishNumKey, 1) > kClimbCount;
+    if (pastLast) return records::ReadStoredCount(kFishNumKey, kClimbCount);
+    return records::ReadStoredIndex(kFishNumKey, 1, kClimbCount, 1);
+}
+
 }  // namespace
 
 void JumpfishData::Load() {
-    // Clamped rather than reset: a number past the last climb still means "the last climb".
-    fishNum = std::max(records::ReadStoredCount(kFishNumKey, kClimbCount), 1);
+    fishNum = ReadClimbNumber();
     GetFishNum = records::ReadStoredCount(kGetFishKey, kCollectable);
 }
 
