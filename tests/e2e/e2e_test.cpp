@@ -174,7 +174,7 @@ TEST_F(E2E, TheMakeupStudioAndItsPhotoPageLeadBackHome) {
     ASSERT_TRUE(reach("makeup"));
     Ok(R"({"cmd":"tap","path":"Canvas/UI/PhotoBtn"})");
     ASSERT_TRUE(reach("photogame"));
-    Ok(R"({"cmd":"tap","path":"Canvas/UI/QuitBtn"})");
+    Ok(R"({"cmd":"tap","path":"Canvas/UI/quitBtn"})");
     ASSERT_TRUE(reach("main"));
     for (const json& line : Ok(R"({"cmd":"logs"})")["logs"])
         if (line["level"] != "info") ADD_FAILURE() << line.dump();
