@@ -46,11 +46,15 @@ photo::PhotosceneGame* Game(SceneHarness& h) {
     engine::Node* root = h.Find("Game");
     return root ? root->GetComponent<photo::PhotosceneGame>() : nullptr;
 }
+// Item n of the sticker list, scrolled into view (the locked ones are at the far end).
 engine::Node* ListItem(SceneHarness& h, int n) {
     photo::PhotosceneUI* page = Page(h);
     ui::ScrollView* list = page ? page->stickerScroll.Get() : nullptr;
     ui::ScrollItem* item = list ? list->GetItem(n) : nullptr;
-    return item ? item->GetNode() : nullptr;
+    if (!item) return nullptr;
+    list->SetNormalizedPosition({n > list->itemCount / 2 ? 1.0f : 0.0f, 0});
+    h.Step(0.2);
+    return item->GetNode();
 }
 bool Offered(SceneHarness& h, const std::string& button) {
     engine::Node* node = h.Find("Canvas/UI/BtnContainer/" + button);
@@ -145,11 +149,14 @@ TEST_F(PhotoScene, StickersArePlacedScaledToTheirLimitsTurnedDraggedAndRemoved) 
     h.afterFrame = [&] {
         if (game->curDrag.Get() == first && first->GetComponent<engine::SpriteRenderer>()->color.r < 0.99f) blinked = true;
     };
-    const std::optional<engine::Vec2> from = h.WindowPointOf(first);
-    ASSERT_TRUE(from.has_value());
-    // Grab the first where the second does not cover it.
-    const engine::Vec2 grab = *from + engine::Vec2{-30, 30};
-    ASSERT_TRUE(h.DragAlong(first, {grab, grab + engine::Vec2{-40, 10}, grab + engine::Vec2{-80, 20}}, 0.6));
+    // Grab the first where the second does not cover it, and drag it across.
+    const std::optional<engine::Vec2> grab = h.WindowPointOfWorld(first->GetPosition() + engine::Vec3{-0.45f, -0.45f, 0});
+    ASSERT_TRUE(grab.has_value());
+    ASSERT_EQ(h.NodesAt(*grab).front(), first) << h.HitsAt(*grab);
+    h.PointerDown(*grab);
+    for (int i = 1; i <= 20; ++i) h.PointerMove(*grab + engine::Vec2{-3.0f * float(i), 1.0f * float(i)});
+    h.PointerUp(*grab + engine::Vec2{-60, 20});
+    h.Frame();
     h.afterFrame = nullptr;
     EXPECT_EQ(game->curDrag.Get(), first) << "the dragged sticker is selected and stays so";
     EXPECT_TRUE(blinked) << "it blinks while dragged";
