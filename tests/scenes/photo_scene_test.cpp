@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -230,9 +231,57 @@ TEST_F(PhotoScene, TheFinishedPhotoIsSavedIntoTheGalleryAndTheWayLeadsHome) {
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->Width(), Page(h)->saveTex->Width());
 
-    ASSERT_TRUE(h.Tap("Canvas/UI/quitBtn"));
+    // A write that fails is not reported as kept: no sound, no flash.
+    const fs::path folder = engine::Paths::Pictures();
+    fs::remove_all(folder);
+    { std::ofstream blocker(folder); blocker << "not a folder"; }
+    h.ClearSounds();
+    ASSERT_TRUE(h.Tap("Canvas/UI/shotBtn/download"));
+    h.Step(0.3);
+    EXPECT_EQ(h.CountSound("saved"), 0);
+    EXPECT_TRUE(h.Logs().Contains("PhotosceneUI: the photo was not saved"));
+    fs::remove(folder);
+    // A capture that gave nothing: keeping and sharing do nothing but say so.
+    Page(h)->saveTex.reset();
+    h.ClearSounds();
+    ASSERT_TRUE(h.Tap("Canvas/UI/shotBtn/download"));
+    ASSERT_TRUE(h.Tap("Canvas/UI/shotBtn/share"));
+    EXPECT_EQ(h.CountSound("saved"), 0);
+    EXPECT_TRUE(h.Logs().Contains("PhotosceneUI: there is no photo to save"));
+    EXPECT_TRUE(h.Logs().Contains("PhotosceneUI: there is no photo to share"));
+
+    // The way home is taken once: a second press while leaving does nothing.
+    h.ClearSounds();
+    Page(h)->QuitBtnClick();
+    Page(h)->QuitBtnClick();
+    EXPECT_TRUE(Page(h)->Leaving());
+    h.Frame();
+    EXPECT_EQ(h.CountSound("button"), 1);
     ASSERT_TRUE(WaitForScene(h, "main"));
     EXPECT_EQ(records::GameData::Instance().saveTex, nullptr) << "the picture was for that visit";
+}
+
+// The pet corner's photo button hands its picture over the same way.
+TEST_F(PhotoScene, ThePetCornersPhotoButtonOpensTheSceneWithItsPicture) {
+    ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
+    ASSERT_TRUE(h.ChangeScene("petgame", true, false));
+    h.Step(0.5);
+    // The free pet is adopted, so nothing covers the corner's buttons.
+    ASSERT_TRUE(h.Tap("Canvas/UI/choosePage/allbox/1/Lock"));
+    ASSERT_TRUE(h.Tap("Canvas/UI/getPage/GetBtn"));
+    records::GameData::Instance().saveTex.reset();
+    h.ClearSounds();
+    ASSERT_TRUE(h.Tap("Canvas/UI/photoBtn"));
+    EXPECT_EQ(h.CountSound("photo"), 1);
+    ASSERT_TRUE(WaitForScene(h, "photoscene"));
+    const engine::TexturePtr picture = records::GameData::Instance().saveTex;
+    ASSERT_NE(picture, nullptr);
+    auto* renderer = h.Find("Game/main")->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(renderer->GetSprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite()->GetTexture(), picture);
+    EXPECT_FALSE(h.Logs().Contains("the photo scene is not in the game yet"));
+    ASSERT_TRUE(h.Tap("Canvas/UI/quitBtn"));
+    ASSERT_TRUE(WaitForScene(h, "main"));
 }
 
 // Without a picture (a scene that handed none over) the photo is an empty sheet to decorate.
