@@ -6,6 +6,7 @@
 #include "tools/bake/art/hatchery_families.h"
 #include "tools/bake/art/hub_families.h"
 #include "tools/bake/art/minigame_families.h"
+#include "tools/bake/art/photo_families.h"
 
 namespace bake::art {
 
@@ -26,6 +27,7 @@ std::span<const Family> Families() {
         kMakeupFamily,
         kHatchPieceFamily,
         kGameCardFamily, kBalloonFamily,
+        kPhotoFamily,
     };
     return families;
 }
