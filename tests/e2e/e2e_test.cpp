@@ -174,7 +174,7 @@ TEST_F(E2E, TheMakeupStudioAndItsPhotoPageLeadBackHome) {
     ASSERT_TRUE(reach("makeup"));
     Ok(R"({"cmd":"tap","path":"Canvas/UI/PhotoBtn"})");
     ASSERT_TRUE(reach("photogame"));
-    Ok(R"({"cmd":"tap","path":"Canvas/UI/QuitBtn"})");
+    Ok(R"({"cmd":"tap","path":"Canvas/UI/quitBtn"})");
     ASSERT_TRUE(reach("main"));
     const json logs = Ok(R"({"cmd":"logs"})");  // kept: the loop reads into it
     for (const json& line : logs["logs"])

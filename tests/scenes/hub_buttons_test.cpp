@@ -1,8 +1,6 @@
-// The hub's buttons for parts of the game that are not built yet: each plays the button sound,
-// logs one line, opens no loading screen and leaves the player in the aquarium; the studio
-// buttons put their tip marker away for the day. (The capsule machine's button opens its scene:
-// tests/scenes/capsule_machine_test.cpp; the game button opens the mini-game chooser:
-// tests/scenes/chooser_test.cpp.)
+// The hub's scene buttons: every scene they open is in the game, the makeup and camera buttons
+// lead out and back. (The capsule machine: tests/scenes/capsule_machine_test.cpp; the mini-game
+// chooser: tests/scenes/chooser_test.cpp; the shops, rewards and nursery: their own tests.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,34 +12,28 @@
 namespace scenes::test {
 namespace {
 
-struct LaterButton {
-    const char* button;  // under "BtnContainer"
-    const char* tipKey;  // the day's tip flag it stores, or nullptr
-};
-
-TEST(HubButtons, ButtonsOfPartsStillToComeSayThatOnceAndStayInTheAquarium) {
+// Every scene a hub button opens has its record in the baked game, so no button of the hub
+// falls back to the "not in the game yet" line (the handlers' table of scene names is in
+// tests/game/home/hub/hub_buttons_test.cpp, which runs without records).
+TEST(HubButtons, EverySceneTheHubOpensIsInTheGame) {
     SceneHarness h;
     ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
-    const LaterButton buttons[] = {
-        {"photoBtn", nullptr},
-    };
-    for (const LaterButton& row : buttons) {
-        SCOPED_TRACE(row.button);
-        h.Logs().Clear();
-        h.ClearSounds();
-        ASSERT_TRUE(h.Tap(Button(row.button)));
-        h.Step(0.5);
-        EXPECT_EQ(shell::ResourcesManager::CurrentSceneName(), "main") << "no loading screen";
-        EXPECT_GE(h.CountSound("button"), 1);
-        int said = 0;
-        for (const engine::LogLine& line : h.Logs().Lines())
-            if (line.text.rfind("MainUI:", 0) == 0) ++said;
-        EXPECT_EQ(said, 1) << "one line about the missing part";
-        if (row.tipKey) {
-            EXPECT_EQ(h.PrefInt(row.tipKey), 1);
-            EXPECT_FALSE(h.Active(Button(std::string(row.button) + "/tip")));
-        }
-    }
+    shell::ResourcesManager* resources = shell::ResourcesManager::Instance();
+    ASSERT_NE(resources, nullptr);
+    for (const char* scene : {"egg", "makeup", "dress", "petgame", "petcollect", "babygame", "photoscene"})
+        EXPECT_TRUE(resources->sceneMap.contains(scene)) << scene;
+}
+
+// The camera's tap leaves the aquarium for the photo scene with the shot, and says nothing is
+// missing.
+TEST(HubButtons, TheCameraOpensThePhotoSceneWithoutAMissingLine) {
+    SceneHarness h;
+    ASSERT_TRUE(h.BootIntoMain(ReturningPlayer()));
+    h.Logs().Clear();
+    ASSERT_TRUE(h.Tap(Button("photoBtn")));
+    EXPECT_TRUE(h.StepUntil([&] { return shell::ResourcesManager::CurrentSceneName() == "photoscene" && !h.AdvertShowing(); }, 30));
+    for (const engine::LogLine& line : h.Logs().Lines())
+        EXPECT_EQ(line.text.find("not in the game yet"), std::string::npos) << line.text;
 }
 
 TEST(HubButtons, TheMakeupButtonOpensTheStudioWhoseHomeButtonLeadsBack) {

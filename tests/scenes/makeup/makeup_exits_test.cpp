@@ -1,10 +1,13 @@
-// Leaving the makeup studio: back home, to the picture page of "photogame" and back, showing the
+// Leaving the makeup studio: back home, into the photo scene ("photogame") and back, showing the
 // doll off, and the dress saved when the studio goes and found again after a relaunch.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "game/lists/scroll_view.h"
+#include "game/photo/photoscene_ui.h"
 #include "game/doll/dress_data.h"
 #include "game/doll/dress_part.h"
 #include "game/doll/model_controller.h"
@@ -61,19 +64,30 @@ TEST(MakeupExits, TheMakeupIsWornAtHomeAndAfterTheProgramClosesInTheStudio) {
     EXPECT_EQ(HomeDollPart(h, "eye"), 2);
 }
 
-TEST(MakeupExits, ThePhotoButtonShowsTheMadeUpDollOnThePhotoPageWhichLeadsHome) {
+TEST(MakeupExits, ThePhotoButtonTakesTheMadeUpDollIntoThePhotoSceneWhichLeadsHome) {
     SceneHarness h;
     ASSERT_TRUE(BootIntoStudio(h, ReturningPlayer()));
     h.ClearSounds();
     ASSERT_TRUE(h.Tap(Studio("PhotoBtn")));
     EXPECT_GE(h.CountSound("photo"), 1);
     ASSERT_TRUE(WaitForScene(h, "photogame"));
-    ASSERT_NE(records::GameData::Instance().saveTex, nullptr);
-    auto* picture = h.Find("Canvas/UI/picture/main")->GetComponent<engine::Image>();
+    const engine::TexturePtr picture = records::GameData::Instance().saveTex;
     ASSERT_NE(picture, nullptr);
-    ASSERT_NE(picture->GetSprite(), nullptr);
-    EXPECT_EQ(h.TextOf("Canvas/UI/title/txt").value_or(""), "My picture");
-    ASSERT_TRUE(h.Tap("Canvas/UI/QuitBtn"));
+    // "photogame" is the photo scene: the doll's picture is the photo to decorate.
+    engine::Node* photo = h.Find("Game/main");
+    ASSERT_NE(photo, nullptr);
+    auto* renderer = photo->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(renderer->GetSprite(), nullptr);
+    EXPECT_EQ(renderer->GetSprite()->GetTexture(), picture);
+    ASSERT_NE(h.Find("Canvas/UI")->GetComponent<photo::PhotosceneUI>(), nullptr);
+    engine::Node* list = h.Find("Canvas/UI/sticker");
+    ASSERT_NE(list, nullptr);
+    ui::ScrollItem* first = list->GetComponent<ui::ScrollView>()->GetItem(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(h.Tap(first->GetNode()));
+    EXPECT_EQ(h.ChildrenNamed("Game/container", "sticker1").size(), 1u);
+    ASSERT_TRUE(h.Tap("Canvas/UI/quitBtn"));
     ASSERT_TRUE(WaitForScene(h, "main"));
     EXPECT_EQ(records::GameData::Instance().saveTex, nullptr);
 }

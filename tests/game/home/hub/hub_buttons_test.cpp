@@ -29,7 +29,6 @@ TEST_F(HubTest, PagesAndScenesStillToComeLogOneLineAndOpenNothing) {
         {"DressBtnClick", "the scene 'dress'", "", "dressBtnTip"},
         {"PetCollectBtnClick", "the scene 'petcollect'", "", ""},
         {"BabyBtnClick", "the scene 'babygame'", "", ""},
-        {"CamBtnClick", "the scene 'photoscene'", "photo", ""},
     };
     Prefs::SetInt("isShowFirstTip", 1);
     Prefs::SetString("BtntipTime", kToday);

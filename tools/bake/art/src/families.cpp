@@ -7,6 +7,7 @@
 #include "tools/bake/art/hatchery_families.h"
 #include "tools/bake/art/hub_families.h"
 #include "tools/bake/art/minigame_families.h"
+#include "tools/bake/art/photo_families.h"
 
 namespace bake::art {
 
@@ -28,6 +29,7 @@ std::span<const Family> Families() {
         kHatchPieceFamily,
         kGameCardFamily, kBalloonFamily,
         kBabyPieceFamily,
+        kPhotoFamily,
     };
     return families;
 }
