@@ -163,4 +163,10 @@ void ReportAndRemove(const std::string& logFile, const std::string& folder, bool
     std::filesystem::remove_all(folder, ec);
 }
 
+std::vector<std::string> GreetedTodayLines(const std::string& day) {
+    return {R"({"cmd":"setprefs","key":"BtntipTime","string":")" + day + R"("})",
+            R"({"cmd":"setprefs","key":"DailyRewardPageTime","string":")" + day + R"("})",
+            R"({"cmd":"setprefs","key":"GetDailyReward1","int":1})"};
+}
+
 }  // namespace e2e

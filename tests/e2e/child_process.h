@@ -57,4 +57,9 @@ struct RunResult {
 };
 RunResult RunToEnd(const std::vector<std::string>& args, const std::string& stderrFile);
 
+// The automation lines ("setprefs") of a player already greeted on `day` ("2025/06/01"): the
+// daily tips, the daily cards and the calendar's day 1 seen, so no reward page covers the hub
+// when the home opens.
+std::vector<std::string> GreetedTodayLines(const std::string& day);
+
 }  // namespace e2e

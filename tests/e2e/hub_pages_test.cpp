@@ -62,11 +62,7 @@ TEST_F(HubPages, ShopDecorAndNurseryButtonsOpenTheirPagesAndCloseBackToTheHome) 
     // A returning player who agreed to the terms: straight to the start page, then the home.
     for (const char* key : {"AgreeService", "PrivacyConfirm", "isShowFirstTip"})
         Ok({{"cmd", "setprefs"}, {"key", key}, {"int", 1}});
-    Ok({{"cmd", "setprefs"}, {"key", "BtntipTime"}, {"string", "2025/06/01"}});
-    // Already greeted today: the daily cards and the calendar's day 1 were seen, so no reward
-    // page covers the hub when the home opens.
-    Ok({{"cmd", "setprefs"}, {"key", "DailyRewardPageTime"}, {"string", "2025/06/01"}});
-    Ok({{"cmd", "setprefs"}, {"key", "GetDailyReward1"}, {"int", 1}});
+    for (const std::string& line : GreetedTodayLines("2025/06/01")) Ok(json::parse(line));
     for (int i = 0; i < 100 && !Active("Canvas/UI/PlayBtn"); ++i) Wait(0.1);
     Ok({{"cmd", "tap"}, {"path", "Canvas/UI/PlayBtn"}});
     for (int i = 0; i < 200 && Ok({{"cmd", "scene"}}).value("scene", "") != "main"; ++i) Wait(0.1);

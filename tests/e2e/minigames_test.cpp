@@ -69,10 +69,7 @@ class MiniGames : public ::testing::Test {
     void GoHomeFromStart() {
         for (const char* key : {"AgreeService", "PrivacyConfirm", "isShowFirstTip"})
             Ask({{"cmd", "setprefs"}, {"key", key}, {"int", 1}});
-        // Already greeted today: no daily card or calendar page covers the hub.
-        for (const char* key : {"BtntipTime", "DailyRewardPageTime"})
-            Ask({{"cmd", "setprefs"}, {"key", key}, {"string", "2025/06/01"}});
-        Ask({{"cmd", "setprefs"}, {"key", "GetDailyReward1"}, {"int", 1}});
+        for (const std::string& line : GreetedTodayLines("2025/06/01")) Ask(json::parse(line));
         Wait(4);
         Tap("Canvas/UI/PlayBtn");
         ASSERT_TRUE(WaitForScene("main"));

@@ -74,10 +74,7 @@ TEST_F(PetCornerRun, AdoptFeedLevelUpAndGoHomeToTheAnimatedPet) {
     Wait(0.5);
     if (Active("Canvas/UI/privacyPage")) Tap("Canvas/UI/privacyPage/yesBtn");
     Ok({{"cmd", "setprefs"}, {"key", "isShowFirstTip"}, {"int", 1}});
-    // Already greeted today: no daily card or calendar page covers the hub.
-    for (const char* key : {"BtntipTime", "DailyRewardPageTime"})
-        Ok({{"cmd", "setprefs"}, {"key", key}, {"string", "2025/06/01"}});
-    Ok({{"cmd", "setprefs"}, {"key", "GetDailyReward1"}, {"int", 1}});
+    for (const std::string& line : GreetedTodayLines("2025/06/01")) Ok(json::parse(line));
     Tap("Canvas/UI/PlayBtn");
     ASSERT_TRUE(WaitFor("main"));
     Wait(1);
